@@ -1,0 +1,52 @@
+// What a backend (headless, SDL, web) gives the platform core: a screen to
+// show the frame on, a clock, keystrokes and the speaker. The core owns the
+// frame, the key buffer, the trace and the snapshots; a backend only moves
+// pixels, time, keys and sound between them and the outside world.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frame.h"
+#include "key_buffer.h"
+#include "settings.h"
+
+namespace pelmora {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Enters graphics mode with the frame's size. On failure returns false and
+  // says why in `why` (shown after "Graphics error: ").
+  virtual bool OpenScreen(std::string& why) = 0;
+  // Leaves graphics mode; the desktop or terminal is as before.
+  virtual void CloseScreen() = 0;
+
+  // Microseconds since local midnight on the clock the program sees
+  // (virtual in headless runs).
+  virtual std::int64_t Now() = 0;
+  // Returns once Now() >= when. Meanwhile the frame is shown and keys are
+  // taken into the key buffer; the processor is not spun.
+  virtual void SleepUntil(std::int64_t when) = 0;
+  // The program drew something that took `micros` on the original machine:
+  // added to the virtual clock, or slept off in real time with frames shown.
+  virtual void ChargeDrawing(std::int64_t micros) = 0;
+
+  // Blocks until the key buffer holds at least one keystroke, showing the
+  // frame meanwhile. False when input has ended for good.
+  virtual bool WaitForKeystroke() = 0;
+  // Shows the current frame now (the program is about to wait).
+  virtual void Present() = 0;
+
+  // Starts a square-wave tone (hertz > 0) or stops it (0).
+  virtual void Tone(int hertz) = 0;
+};
+
+// The backend chosen by the settings, given the frame and key buffer the core
+// owns. Defined by the backends' own files.
+std::unique_ptr<Backend> MakeHeadlessBackend(const Settings&, Frame&, KeyBuffer&);
+std::unique_ptr<Backend> MakeSdlBackend(const Settings&, Frame&, KeyBuffer&);
+
+}  // namespace pelmora

@@ -1,0 +1,67 @@
+// Both reads take codes from the one key buffer, in the order the keys were
+// pressed. Before graphics mode (the start-up's error prompt) the desktop
+// reads its line from the terminal instead.
+#include "pelmora/keyboard.h"
+
+#include <cstdio>
+#include <string>
+
+#include "machine.h"
+
+namespace pelmora {
+namespace {
+
+// Takes the next code, waiting for one. False when input has ended. A read
+// announces its wait (trace flushed, snapshot taken, frame shown) once.
+bool NextCode(Machine& m, int& code, bool& announced) {
+  if (m.keys.TakeCode(code)) return true;
+  if (!announced) BeginWaitForInput();
+  announced = true;
+  m.trace.Flush();
+  while (!m.keys.TakeCode(code))
+    if (!m.backend->WaitForKeystroke()) return false;
+  return true;
+}
+
+std::string ReadTerminalLine() {
+  std::string line;
+  for (int c; (c = std::getchar()) != EOF && c != '\n';) line += static_cast<char>(c);
+  return line;
+}
+
+}  // namespace
+}  // namespace pelmora
+
+int ReadKey() {
+  using namespace pelmora;
+  Machine& m = TheMachine();
+  int code;
+  bool announced = false;
+  if (!NextCode(m, code, announced)) EndOfInput();
+  m.trace.Line("ReadKey -> " + std::to_string(code));
+  return code;
+}
+
+std::string ReadLine() {
+  using namespace pelmora;
+  Machine& m = TheMachine();
+  std::string line;
+  if (!m.graphics_active && m.settings.video != "headless") {
+    m.trace.Flush();
+    line = ReadTerminalLine();
+  } else {
+    bool announced = false;
+    for (int code;;) {
+      if (!NextCode(m, code, announced)) {
+        // At the start-up's error prompt the end of input simply ends the
+        // line; in graphics mode the program cannot go on.
+        if (m.graphics_active) EndOfInput();
+        break;
+      }
+      if (code == 13) break;
+      line += static_cast<char>(code);
+    }
+  }
+  m.trace.Line("ReadLine -> " + Quoted(line));
+  return line;
+}

@@ -1,0 +1,57 @@
+// The emulated PC as one object: settings, screen, keyboard buffer, backend,
+// trace and snapshots. Made on the first platform call, which is where bad
+// settings are refused, before graphics mode starts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend.h"
+#include "frame.h"
+#include "key_buffer.h"
+#include "settings.h"
+#include "trace.h"
+
+namespace pelmora {
+
+class WavWriter;
+
+struct Machine {
+  Settings settings;
+  Frame frame;
+  KeyBuffer keys;
+  Trace trace;
+  std::unique_ptr<Backend> backend;
+  std::unique_ptr<WavWriter> wav;
+  bool graphics_active = false;
+  int snapshot_count = 0;
+  int tone_hertz = 0;
+  std::int64_t last_tick = -1;  // tick of the last clock read
+};
+
+Machine& TheMachine();
+
+// The clock of the trace: hundredths since midnight, from the PC ticks.
+std::int64_t TraceClock();
+
+// Called before every wait for input: flush the trace, take a snapshot
+// and show the frame.
+void BeginWaitForInput();
+
+// Writes the screen as PNG into the snapshots folder, if one is set.
+void TakeSnapshot();
+
+// Leaves graphics mode if active, writes the trace's Exit line, ends.
+[[noreturn]] void EndProgram(int status);
+
+// The key stream ended while the program waited for input.
+[[noreturn]] void EndOfInput();
+
+// Charges drawing time for `pixels` written.
+void ChargeDrawing(std::int64_t pixels);
+
+// Pixels per second the original machine drew.
+constexpr std::int64_t kPixelsPerSecond = 4'000'000;
+
+}  // namespace pelmora

@@ -1,0 +1,77 @@
+#include "png_writer.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace pelmora {
+namespace {
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back((v >> shift) & 0xFF);
+}
+
+void Chunk(std::vector<std::uint8_t>& out, const char type[4],
+           const std::vector<std::uint8_t>& data) {
+  Put32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  Put32(out, static_cast<std::uint32_t>(
+                 crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+}  // namespace
+
+bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
+  const int w = frame.width, h = frame.height;
+  const int row_bytes = (w + 1) / 2;
+  // Each row: filter byte 0, then two pixels a byte (the palette colour each
+  // pixel shows, so dithers and reduced palettes come out as on screen).
+  std::vector<std::uint8_t> raw;
+  raw.reserve(static_cast<std::size_t>(h) * (row_bytes + 1));
+  for (int y = 0; y < h; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < w; x += 2) {
+      const int hi = ShownColour(frame, x, y);
+      const int lo = x + 1 < w ? ShownColour(frame, x + 1, y) : 0;
+      raw.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
+    }
+  }
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(packed_size);
+  if (compress2(packed.data(), &packed_size, raw.data(),
+                static_cast<uLong>(raw.size()), 9) != Z_OK) {
+    error = "cannot compress snapshot " + path;
+    return false;
+  }
+  packed.resize(packed_size);
+
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  Put32(header, static_cast<std::uint32_t>(w));
+  Put32(header, static_cast<std::uint32_t>(h));
+  header.insert(header.end(), {4, 3, 0, 0, 0});  // 4-bit, palette
+  Chunk(png, "IHDR", header);
+  std::vector<std::uint8_t> palette;
+  for (std::uint32_t rgb : kPcPalette)
+    palette.insert(palette.end(), {static_cast<std::uint8_t>(rgb >> 16),
+                                   static_cast<std::uint8_t>(rgb >> 8),
+                                   static_cast<std::uint8_t>(rgb)});
+  Chunk(png, "PLTE", palette);
+  Chunk(png, "IDAT", packed);
+  Chunk(png, "IEND", {});
+
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(png.data(), 1, png.size(), file) != png.size()) {
+    if (file) std::fclose(file);
+    error = "cannot write snapshot " + path;
+    return false;
+  }
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace pelmora

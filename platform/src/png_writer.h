@@ -1,0 +1,12 @@
+// Writes the screen, in the colours it shows, as a small 4-bit PNG.
+#pragma once
+
+#include <string>
+
+#include "frame.h"
+
+namespace pelmora {
+
+bool WritePng(const Frame& frame, const std::string& path, std::string& error);
+
+}  // namespace pelmora

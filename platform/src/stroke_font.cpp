@@ -1,0 +1,252 @@
+#include "stroke_font.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "image_header.h"
+
+// The font image body is described in tools/hershey2font.cpp, which makes it.
+
+namespace pelmora {
+
+namespace {
+
+constexpr char kFontMagic[4] = {'P', 'F', 'N', 'T'};
+constexpr int kFormatVersion = 1;
+constexpr int kFirstChar = 32;
+constexpr int kGlyphCount = 95;
+constexpr int kMaxNumber = 4;
+constexpr std::size_t kMaxNameLength = 31;
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 10;
+constexpr int kMaxStretchQ8 = 4 * 256;
+constexpr int kMaxHeightPerSizeQ8 = 64 * 256;
+
+struct Point {
+  int x;
+  int y;
+};
+
+struct Glyph {
+  int left = 0;
+  int right = 0;
+  std::vector<std::vector<Point>> strokes;
+};
+
+// Reads the body front to back; any read past its end makes it fail for good.
+class BodyReader {
+ public:
+  BodyReader(const unsigned char* bytes, std::size_t size)
+      : bytes_(bytes), size_(size) {}
+
+  int U8() {
+    if (pos_ >= size_) {
+      failed_ = true;
+      return 0;
+    }
+    return bytes_[pos_++];
+  }
+  int I8() {
+    const int value = U8();
+    return value < 128 ? value : value - 256;
+  }
+  int U16() {
+    const int low = U8();
+    return low | U8() << 8;
+  }
+  bool Failed() const { return failed_; }
+  bool AtEnd() const { return pos_ == size_; }
+
+ private:
+  const unsigned char* bytes_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+// Rounds num / den to the nearest integer, halves up; num >= 0, den > 0.
+int RoundedQuotient(std::int64_t num, std::int64_t den) {
+  return static_cast<int>((2 * num + den) / (2 * den));
+}
+
+// Maps font units to pixels for one size. The font's full vertical extent
+// spans the text box exactly, so the baseline, the x-height and the cap
+// height fall on the same pixel rows in every glyph, and a glyph's origin
+// always sits on a whole pixel, so that a letter looks the same wherever it
+// stands in a line.
+struct Scale {
+  int height;            // text box height in pixels
+  std::int64_t y_num;    // pixels per unit vertically: y_num / y_den
+  std::int64_t y_den;
+  std::int64_t x_num;    // and horizontally: x_num / x_den
+  std::int64_t x_den;
+
+  int X(int units) const { return RoundedQuotient(units * x_num, x_den); }
+  int Y(int units) const { return RoundedQuotient(units * y_num, y_den); }
+};
+
+class ImageFont final : public StrokeFont {
+ public:
+  int Number() const override { return number_; }
+  std::string_view Name() const override { return name_; }
+
+  int Height(int size) const override { return ScaleFor(size).height; }
+
+  int Width(int size, std::string_view text) const override {
+    const Scale scale = ScaleFor(size);
+    int width = 0;
+    for (char c : text) width += Advance(GlyphFor(c), scale);
+    return width;
+  }
+
+  void Draw(int size, int left, int top, std::string_view text,
+            const std::function<void(int, int, int, int)>& line) const override {
+    const Scale scale = ScaleFor(size);
+    const int width = Width(size, text);
+    if (width == 0) return;
+    // Rounding may put the far edge of the last glyph one column out.
+    auto clamp_x = [&](int x) { return std::clamp(x, left, left + width - 1); };
+    auto clamp_y = [&](int y) { return std::clamp(y, top, top + scale.height - 1); };
+
+    std::vector<Segment> drawn;
+    int pen = left;
+    for (char c : text) {
+      const Glyph& glyph = GlyphFor(c);
+      drawn.clear();
+      for (const auto& stroke : glyph.strokes) {
+        auto to_pixel = [&](Point p) {
+          return Point{clamp_x(pen + scale.X(p.x - glyph.left)),
+                       clamp_y(top + scale.Y(p.y - top_))};
+        };
+        Point from = to_pixel(stroke.front());
+        if (stroke.size() == 1) DrawOnce(drawn, from, from, line);
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+          const Point to = to_pixel(stroke[i]);
+          DrawOnce(drawn, from, to, line);
+          from = to;
+        }
+      }
+      pen += Advance(glyph, scale);
+    }
+  }
+
+  static std::unique_ptr<ImageFont> Parse(BodyReader& in);
+
+ private:
+  struct Segment {
+    Point a;
+    Point b;
+  };
+
+  // The parallel strokes that make the heavier fonts bold often fall on the
+  // same pixels at small sizes; each pixel segment is drawn once per glyph.
+  static void DrawOnce(std::vector<Segment>& drawn, Point a, Point b,
+                       const std::function<void(int, int, int, int)>& line) {
+    auto same = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
+    for (const Segment& s : drawn) {
+      if ((same(s.a, a) && same(s.b, b)) || (same(s.a, b) && same(s.b, a))) return;
+    }
+    drawn.push_back({a, b});
+    line(a.x, a.y, b.x, b.y);
+  }
+
+  Scale ScaleFor(int size) const {
+    size = std::clamp(size, kMinSize, kMaxSize);
+    Scale scale;
+    scale.height = std::max(1, RoundedQuotient(std::int64_t{size} * height_per_size_q8_, 256));
+    scale.y_num = scale.height - 1;
+    scale.y_den = bottom_ - top_;
+    scale.x_num = scale.y_num * stretch_q8_;
+    scale.x_den = scale.y_den * 256;
+    return scale;
+  }
+
+  static int Advance(const Glyph& glyph, const Scale& scale) {
+    return std::max(1, scale.X(glyph.right - glyph.left));
+  }
+
+  // Characters without a glyph of their own stand as a blank.
+  const Glyph& GlyphFor(char c) const {
+    const int code = static_cast<unsigned char>(c);
+    if (code < kFirstChar || code >= kFirstChar + kGlyphCount) return glyphs_[0];
+    return glyphs_[code - kFirstChar];
+  }
+
+  int number_ = 0;
+  std::string name_;
+  int height_per_size_q8_ = 0;
+  int stretch_q8_ = 0;
+  int top_ = 0;
+  int bottom_ = 0;
+  std::vector<Glyph> glyphs_;
+};
+
+std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
+  auto font = std::make_unique<ImageFont>();
+  if (in.U8() != kFormatVersion) return nullptr;
+  font->number_ = in.U8();
+  if (font->number_ > kMaxNumber) return nullptr;
+  const std::size_t name_length = in.U8();
+  if (name_length == 0 || name_length > kMaxNameLength) return nullptr;
+  for (std::size_t i = 0; i < name_length; ++i) {
+    const int c = in.U8();
+    if (c <= ' ' || c > '~') return nullptr;
+    font->name_.push_back(static_cast<char>(c));
+  }
+  font->height_per_size_q8_ = in.U16();
+  font->stretch_q8_ = in.U16();
+  font->top_ = in.I8();
+  font->bottom_ = in.I8();
+  if (font->height_per_size_q8_ < 1 || font->height_per_size_q8_ > kMaxHeightPerSizeQ8 ||
+      font->stretch_q8_ < 1 || font->stretch_q8_ > kMaxStretchQ8 ||
+      font->top_ >= font->bottom_) {
+    return nullptr;
+  }
+  if (in.U8() != kFirstChar || in.U8() != kGlyphCount) return nullptr;
+  font->glyphs_.resize(kGlyphCount);
+  for (Glyph& glyph : font->glyphs_) {
+    glyph.left = in.I8();
+    glyph.right = in.I8();
+    if (glyph.left >= glyph.right) return nullptr;
+    glyph.strokes.resize(in.U8());
+    for (auto& stroke : glyph.strokes) {
+      stroke.resize(in.U8());
+      if (stroke.empty()) return nullptr;
+      for (Point& p : stroke) {
+        p.x = in.I8();
+        p.y = in.I8();
+        // Ink outside the glyph's box would break the text box promise.
+        if (p.x < glyph.left || p.x > glyph.right || p.y < font->top_ ||
+            p.y > font->bottom_) {
+          return nullptr;
+        }
+      }
+      if (in.Failed()) return nullptr;
+    }
+  }
+  if (in.Failed() || !in.AtEnd()) return nullptr;
+  return font;
+}
+
+}  // namespace
+
+std::unique_ptr<StrokeFont> StrokeFont::FromImage(const unsigned char* image) {
+  const unsigned char* body = nullptr;
+  std::size_t body_size = 0;
+  if (!CheckImage(image, kFontMagic, &body, &body_size)) return nullptr;
+  BodyReader in(body, body_size);
+  return ImageFont::Parse(in);
+}
+
+const StrokeFont& StrokeFont::Default() {
+  static const std::unique_ptr<StrokeFont> font = FromImage(DefaultFontImage);
+  // The image is made at build time and checked by the tests; a program
+  // whose own default font is damaged cannot write anything.
+  if (!font) std::abort();
+  return *font;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "image_header.h"
+#include "pelmora/graphics.h"
+
+namespace pelmora {
+namespace {
+
+// A copy with room behind it, so that a damaged size field cannot make the
+// check read past the buffer.
+std::vector<unsigned char> Copy(const unsigned char* image) {
+  std::uint32_t size;
+  std::memcpy(&size, image + 4, 4);
+  std::vector<unsigned char> copy(image, image + size);
+  copy.resize(size + 16384, 0);
+  return copy;
+}
+
+TEST(DriverImages, EveryLinkedImagePassesItsCheck) {
+  for (const unsigned char* image : {CgaDriverImage, EgaVgaDriverImage, HercDriverImage,
+                                     AttDriverImage, Pc3270DriverImage}) {
+    const unsigned char* body;
+    std::size_t size;
+    EXPECT_TRUE(CheckImage(image, "PDRV", &body, &size));
+    EXPECT_FALSE(CheckImage(image, "PFNT", &body, &size));
+  }
+}
+
+TEST(DriverImages, AnyDamagedByteIsRefused) {
+  const auto good = Copy(EgaVgaDriverImage);
+  for (std::size_t i = 0; i < 28; ++i) {
+    auto bad = good;
+    bad[i] ^= 0x20;
+    const unsigned char* body;
+    std::size_t size;
+    EXPECT_FALSE(CheckImage(bad.data(), "PDRV", &body, &size)) << "byte " << i;
+  }
+}
+
+}  // namespace
+}  // namespace pelmora

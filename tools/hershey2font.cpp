@@ -1,0 +1,268 @@
+// Converts Hershey fonts in James Hurt's format (.jhf) into the font images
+// that are linked into the programs, written as one C++ source file.
+//
+//   hershey2font <folder of .jhf files> <output .cpp>
+//
+// A .jhf record is a 5-character glyph number, a 3-character vertex count and
+// that many coordinate pairs, each coordinate a character offset from 'R';
+// the first pair is the glyph's left and right extent and " R" lifts the pen.
+// A record may run on over several lines. The glyphs stand in ASCII order
+// from the blank on.
+//
+// Image body (little-endian), after the common image header:
+//   u8  format version (1)
+//   u8  font number
+//   u8  name length, then the name
+//   u16 text box height per size step, in 1/256 pixel
+//   u16 horizontal stretch against the vertical scale, in 1/256
+//   i8  top, i8 bottom: the vertical extent of all glyphs, in font units
+//   u8  first character (32), u8 glyph count (95)
+//   per glyph: i8 left, i8 right, u8 stroke count,
+//              per stroke: u8 point count, then i8 x, i8 y per point
+// Font units run x to the right and y downwards, as in the .jhf files.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "image_header.h"
+
+namespace {
+
+constexpr int kFirstChar = 32;
+constexpr int kGlyphCount = 95;  // 32..126
+constexpr int kFormatVersion = 1;
+
+struct Point {
+  int x;
+  int y;
+};
+
+struct Glyph {
+  int left = 0;
+  int right = 0;
+  std::vector<std::vector<Point>> strokes;
+};
+
+// How each font of the programs is made. The heights per size step are
+// chosen for the sizes the pages use: Triplex 4 is the page text (24 pixels,
+// so that lines of about 40 characters fit a 640-pixel screen), Triplex 2
+// the word lists, Small 4 the prompts, Gothic 1 and SansSerif 3 the title
+// screen; Default is 8 pixels high at size 1.
+struct Recipe {
+  const char* symbol;
+  const char* file;
+  int number;
+  const char* name;
+  int height_per_size_q8;
+  int stretch_q8;
+};
+
+constexpr Recipe kRecipes[] = {
+    {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256},
+    {"TriplexFontImage", "rowmant.jhf", 1, "Triplex", 6 * 256, 256},
+    {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256},
+    {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256},
+    {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256},
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::cerr << "hershey2font: " << message << '\n';
+  std::exit(1);
+}
+
+int Coordinate(char c) { return static_cast<unsigned char>(c) - 'R'; }
+
+Glyph ParseGlyph(const std::string& pairs, const std::string& where) {
+  Glyph glyph;
+  glyph.left = Coordinate(pairs[0]);
+  glyph.right = Coordinate(pairs[1]);
+  bool pen_down = false;
+  for (std::size_t i = 2; i + 1 < pairs.size(); i += 2) {
+    if (pairs[i] == ' ' && pairs[i + 1] == 'R') {
+      pen_down = false;
+      continue;
+    }
+    if (pairs[i] < ' ' || pairs[i + 1] < ' ') Fail(where + ": bad coordinate");
+    if (!pen_down) glyph.strokes.emplace_back();
+    pen_down = true;
+    glyph.strokes.back().push_back({Coordinate(pairs[i]), Coordinate(pairs[i + 1])});
+  }
+  // A few glyphs of the data state an extent narrower than their own ink
+  // (Triplex "J" has none at all); such a glyph gets the ink's width plus
+  // the two units of side bearing the font's other letters have.
+  int ink_left = glyph.left, ink_right = glyph.right;
+  for (const auto& stroke : glyph.strokes) {
+    for (Point p : stroke) {
+      ink_left = std::min(ink_left, p.x);
+      ink_right = std::max(ink_right, p.x);
+    }
+  }
+  if (ink_left < glyph.left || ink_right > glyph.right) {
+    glyph.left = std::min(glyph.left, ink_left - 2);
+    glyph.right = std::max(glyph.right, ink_right + 2);
+  }
+  if (glyph.right <= glyph.left) Fail(where + ": glyph without width");
+  return glyph;
+}
+
+std::vector<Glyph> ReadJhf(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) Fail("cannot read " + path);
+  std::vector<Glyph> glyphs;
+  std::string line;
+  int line_number = 0;
+  while (static_cast<int>(glyphs.size()) < kGlyphCount && std::getline(in, line)) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(' ') == std::string::npos) continue;
+    const std::string where = path + ":" + std::to_string(line_number);
+    if (line.size() < 8) Fail(where + ": short record");
+    int count = 0;
+    try {
+      count = std::stoi(line.substr(5, 3));
+    } catch (const std::exception&) {
+      Fail(where + ": bad vertex count");
+    }
+    if (count < 1) Fail(where + ": bad vertex count");
+    std::string pairs = line.substr(8);
+    while (pairs.size() < 2u * count) {
+      std::string more;
+      if (!std::getline(in, more)) Fail(where + ": record cut short");
+      ++line_number;
+      if (!more.empty() && more.back() == '\r') more.pop_back();
+      pairs += more;
+    }
+    pairs.resize(2u * count);
+    glyphs.push_back(ParseGlyph(pairs, where));
+  }
+  if (static_cast<int>(glyphs.size()) < kGlyphCount) {
+    Fail(path + ": fewer than " + std::to_string(kGlyphCount) + " glyphs");
+  }
+  return glyphs;
+}
+
+class ByteWriter {
+ public:
+  void U8(int value) {
+    if (value < 0 || value > 255) Fail("value out of range for a byte");
+    bytes_.push_back(static_cast<unsigned char>(value));
+  }
+  void I8(int value) {
+    if (value < -128 || value > 127) Fail("coordinate out of range");
+    bytes_.push_back(static_cast<unsigned char>(value & 0xff));
+  }
+  void U16(int value) {
+    U8(value & 0xff);
+    U8(value >> 8 & 0xff);
+  }
+  void U32(std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) U8(value >> shift & 0xff);
+  }
+  void Append(const std::vector<unsigned char>& more) {
+    bytes_.insert(bytes_.end(), more.begin(), more.end());
+  }
+  const std::vector<unsigned char>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<unsigned char> bytes_;
+};
+
+std::vector<unsigned char> MakeBody(const Recipe& recipe,
+                                    const std::vector<Glyph>& glyphs) {
+  int top = 0, bottom = 0;
+  for (const Glyph& glyph : glyphs) {
+    for (const auto& stroke : glyph.strokes) {
+      for (Point p : stroke) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+      }
+    }
+  }
+  ByteWriter body;
+  body.U8(kFormatVersion);
+  body.U8(recipe.number);
+  const std::string name = recipe.name;
+  body.U8(static_cast<int>(name.size()));
+  for (char c : name) body.U8(static_cast<unsigned char>(c));
+  body.U16(recipe.height_per_size_q8);
+  body.U16(recipe.stretch_q8);
+  body.I8(top);
+  body.I8(bottom);
+  body.U8(kFirstChar);
+  body.U8(kGlyphCount);
+  for (const Glyph& glyph : glyphs) {
+    body.I8(glyph.left);
+    body.I8(glyph.right);
+    body.U8(static_cast<int>(glyph.strokes.size()));
+    for (const auto& stroke : glyph.strokes) {
+      body.U8(static_cast<int>(stroke.size()));
+      for (Point p : stroke) {
+        body.I8(p.x);
+        body.I8(p.y);
+      }
+    }
+  }
+  return body.Bytes();
+}
+
+std::vector<unsigned char> MakeImage(const std::vector<unsigned char>& body) {
+  ByteWriter image;
+  for (char c : {'P', 'F', 'N', 'T'}) image.U8(c);
+  image.U32(static_cast<std::uint32_t>(pelmora::kImageHeaderSize + body.size()));
+  image.U32(pelmora::ImageChecksum(body.data(), body.size()));
+  image.Append(body);
+  if (image.Bytes().size() > pelmora::kImageSizeLimit) Fail("image too large");
+  return image.Bytes();
+}
+
+void WriteArray(std::ostream& out, const Recipe& recipe,
+                const std::vector<unsigned char>& image) {
+  const bool internal = recipe.number == 0;
+  out << "\n// " << recipe.name << ", from " << recipe.file << ".\n";
+  if (internal) out << "namespace pelmora {\n";
+  out << "alignas(4) const unsigned char " << recipe.symbol << "[" << image.size()
+      << "] = {";
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(image[i]) << ",";
+  }
+  out << "\n};\n";
+  if (internal) out << "}  // namespace pelmora\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: hershey2font <folder of .jhf fonts> <output .cpp>\n";
+    return 2;
+  }
+  const std::string folder = argv[1];
+  std::ostringstream out;
+  out << "// Made by hershey2font from the Hershey fonts; do not edit.\n"
+         "// The Hershey Fonts were originally created by Dr. A. V. Hershey\n"
+         "// while working at the U. S. National Bureau of Standards. The format\n"
+         "// of the font data was originally created by James Hurt, Cognition, Inc.\n"
+         "#include \"pelmora/graphics.h\"\n"
+         "#include \"stroke_font.h\"\n";
+  for (const Recipe& recipe : kRecipes) {
+    const auto glyphs = ReadJhf(folder + "/" + recipe.file);
+    WriteArray(out, recipe, MakeImage(MakeBody(recipe, glyphs)));
+  }
+  // Written in one go, so that a failed run leaves no half file behind.
+  std::ofstream file(argv[2]);
+  file << out.str();
+  file.close();
+  if (!file) {
+    std::cerr << "hershey2font: cannot write " << argv[2] << '\n';
+    std::remove(argv[2]);
+    return 1;
+  }
+  return 0;
+}
