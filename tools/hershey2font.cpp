@@ -17,8 +17,10 @@
 //   u16 horizontal stretch against the vertical scale, in 1/256
 //   i8  top, i8 bottom: the vertical extent of all glyphs, in font units
 //   u8  first character (32), u8 glyph count (95)
-//   per glyph: i8 left, i8 right, u8 stroke count,
-//              per stroke: u8 point count, then i8 x, i8 y per point
+//   u8  number of glyph sets (1 or 2), then per set, smallest sizes first:
+//       u8 the largest text box height in pixels the set is drawn at
+//          (255: any), then per glyph: i8 left, i8 right, u8 stroke count,
+//          per stroke: u8 point count, then i8 x, i8 y per point
 // Font units run x to the right and y downwards, as in the .jhf files.
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,10 +54,15 @@ struct Glyph {
 };
 
 // How each font of the programs is made. The heights per size step are
-// chosen for the sizes the pages use: Triplex 4 is the page text (24 pixels,
+// chosen for the sizes the pages use: Triplex 4 is the page text (25 pixels,
 // so that lines of about 40 characters fit a 640-pixel screen), Triplex 2
-// the word lists, Small 4 the prompts, Gothic 1 and SansSerif 3 the title
-// screen; Default is 8 pixels high at size 1.
+// the word lists (13 pixels, which leaves a pixel row between a fraction bar
+// and the digit below it), Small 4 the prompts, Gothic 1 and SansSerif 3 the
+// title screen; Default is 8 pixels high at size 1.
+//
+// Below 16 pixels the triple strokes and serifs of Triplex run into each
+// other (an "h" turns into a "b"), so there it is drawn with the single
+// strokes of the simplex roman, the design Triplex is the heavy cut of.
 struct Recipe {
   const char* symbol;
   const char* file;
@@ -62,14 +70,23 @@ struct Recipe {
   const char* name;
   int height_per_size_q8;
   int stretch_q8;
+  const char* small_sizes_file;  // or null
+  int small_sizes_limit;         // the largest box height it is drawn at
 };
 
+constexpr int kAnyHeight = 255;
+
 constexpr Recipe kRecipes[] = {
-    {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256},
-    {"TriplexFontImage", "rowmant.jhf", 1, "Triplex", 6 * 256, 256},
-    {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256},
-    {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256},
-    {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256},
+    {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256, nullptr, 0},
+    {"TriplexFontImage", "rowmant.jhf", 1, "Triplex", 6 * 256 + 64, 256, "rowmans.jhf", 15},
+    {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256, nullptr, 0},
+    {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256, nullptr, 0},
+    {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256, nullptr, 0},
+};
+
+struct GlyphSet {
+  int limit;
+  std::vector<Glyph> glyphs;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -97,14 +114,15 @@ Glyph ParseGlyph(const std::string& pairs, const std::string& where) {
   // A few glyphs of the data state an extent narrower than their own ink
   // (Triplex "J" has none at all); such a glyph gets the ink's width plus
   // the two units of side bearing the font's other letters have.
-  int ink_left = glyph.left, ink_right = glyph.right;
+  int ink_left = std::numeric_limits<int>::max();
+  int ink_right = std::numeric_limits<int>::min();
   for (const auto& stroke : glyph.strokes) {
     for (Point p : stroke) {
       ink_left = std::min(ink_left, p.x);
       ink_right = std::max(ink_right, p.x);
     }
   }
-  if (ink_left < glyph.left || ink_right > glyph.right) {
+  if (!glyph.strokes.empty() && (ink_left < glyph.left || ink_right > glyph.right)) {
     glyph.left = std::min(glyph.left, ink_left - 2);
     glyph.right = std::max(glyph.right, ink_right + 2);
   }
@@ -175,13 +193,15 @@ class ByteWriter {
 };
 
 std::vector<unsigned char> MakeBody(const Recipe& recipe,
-                                    const std::vector<Glyph>& glyphs) {
+                                    const std::vector<GlyphSet>& sets) {
   int top = 0, bottom = 0;
-  for (const Glyph& glyph : glyphs) {
-    for (const auto& stroke : glyph.strokes) {
-      for (Point p : stroke) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+  for (const GlyphSet& set : sets) {
+    for (const Glyph& glyph : set.glyphs) {
+      for (const auto& stroke : glyph.strokes) {
+        for (Point p : stroke) {
+          top = std::min(top, p.y);
+          bottom = std::max(bottom, p.y);
+        }
       }
     }
   }
@@ -197,15 +217,19 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
   body.I8(bottom);
   body.U8(kFirstChar);
   body.U8(kGlyphCount);
-  for (const Glyph& glyph : glyphs) {
-    body.I8(glyph.left);
-    body.I8(glyph.right);
-    body.U8(static_cast<int>(glyph.strokes.size()));
-    for (const auto& stroke : glyph.strokes) {
-      body.U8(static_cast<int>(stroke.size()));
-      for (Point p : stroke) {
-        body.I8(p.x);
-        body.I8(p.y);
+  body.U8(static_cast<int>(sets.size()));
+  for (const GlyphSet& set : sets) {
+    body.U8(set.limit);
+    for (const Glyph& glyph : set.glyphs) {
+      body.I8(glyph.left);
+      body.I8(glyph.right);
+      body.U8(static_cast<int>(glyph.strokes.size()));
+      for (const auto& stroke : glyph.strokes) {
+        body.U8(static_cast<int>(stroke.size()));
+        for (Point p : stroke) {
+          body.I8(p.x);
+          body.I8(p.y);
+        }
       }
     }
   }
@@ -225,7 +249,12 @@ std::vector<unsigned char> MakeImage(const std::vector<unsigned char>& body) {
 void WriteArray(std::ostream& out, const Recipe& recipe,
                 const std::vector<unsigned char>& image) {
   const bool internal = recipe.number == 0;
-  out << "\n// " << recipe.name << ", from " << recipe.file << ".\n";
+  out << "\n// " << recipe.name << ", from " << recipe.file;
+  if (recipe.small_sizes_file != nullptr) {
+    out << " (" << recipe.small_sizes_file << " up to " << recipe.small_sizes_limit
+        << " pixels)";
+  }
+  out << ".\n";
   if (internal) out << "namespace pelmora {\n";
   out << "alignas(4) const unsigned char " << recipe.symbol << "[" << image.size()
       << "] = {";
@@ -246,14 +275,21 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   std::ostringstream out;
   out << "// Made by hershey2font from the Hershey fonts; do not edit.\n"
-         "// The Hershey Fonts were originally created by Dr. A. V. Hershey\n"
-         "// while working at the U. S. National Bureau of Standards. The format\n"
-         "// of the font data was originally created by James Hurt, Cognition, Inc.\n"
+         "// The Hershey Fonts were originally created by Dr. A. V. Hershey while\n"
+         "// working at the U. S. National Bureau of Standards. The format of the\n"
+         "// Font data in this distribution was originally created by James Hurt,\n"
+         "// Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
+         "// (mit-eddie!ci-dandelion!hurt).\n"
          "#include \"pelmora/graphics.h\"\n"
          "#include \"stroke_font.h\"\n";
   for (const Recipe& recipe : kRecipes) {
-    const auto glyphs = ReadJhf(folder + "/" + recipe.file);
-    WriteArray(out, recipe, MakeImage(MakeBody(recipe, glyphs)));
+    std::vector<GlyphSet> sets;
+    if (recipe.small_sizes_file != nullptr) {
+      sets.push_back({recipe.small_sizes_limit,
+                      ReadJhf(folder + "/" + recipe.small_sizes_file)});
+    }
+    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file)});
+    WriteArray(out, recipe, MakeImage(MakeBody(recipe, sets)));
   }
   // Written in one go, so that a failed run leaves no half file behind.
   std::ofstream file(argv[2]);

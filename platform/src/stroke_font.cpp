@@ -24,6 +24,8 @@ constexpr int kMinSize = 1;
 constexpr int kMaxSize = 10;
 constexpr int kMaxStretchQ8 = 4 * 256;
 constexpr int kMaxHeightPerSizeQ8 = 64 * 256;
+constexpr int kMaxGlyphSets = 2;
+constexpr int kAnyHeight = 255;
 
 struct Point {
   int x;
@@ -34,6 +36,12 @@ struct Glyph {
   int left = 0;
   int right = 0;
   std::vector<std::vector<Point>> strokes;
+};
+
+// The glyphs drawn at text box heights up to `limit` pixels.
+struct GlyphSet {
+  int limit = kAnyHeight;
+  std::vector<Glyph> glyphs;
 };
 
 // Reads the body front to back; any read past its end makes it fail for good.
@@ -97,14 +105,16 @@ class ImageFont final : public StrokeFont {
 
   int Width(int size, std::string_view text) const override {
     const Scale scale = ScaleFor(size);
+    const GlyphSet& set = SetFor(scale);
     int width = 0;
-    for (char c : text) width += Advance(GlyphFor(c), scale);
+    for (char c : text) width += Advance(GlyphFor(set, c), scale);
     return width;
   }
 
   void Draw(int size, int left, int top, std::string_view text,
             const std::function<void(int, int, int, int)>& line) const override {
     const Scale scale = ScaleFor(size);
+    const GlyphSet& set = SetFor(scale);
     const int width = Width(size, text);
     if (width == 0) return;
     // Rounding may put the far edge of the last glyph one column out.
@@ -114,7 +124,7 @@ class ImageFont final : public StrokeFont {
     std::vector<Segment> drawn;
     int pen = left;
     for (char c : text) {
-      const Glyph& glyph = GlyphFor(c);
+      const Glyph& glyph = GlyphFor(set, c);
       drawn.clear();
       for (const auto& stroke : glyph.strokes) {
         auto to_pixel = [&](Point p) {
@@ -168,12 +178,21 @@ class ImageFont final : public StrokeFont {
     return std::max(1, scale.X(glyph.right - glyph.left));
   }
 
-  // Characters without a glyph of their own stand as a blank.
-  const Glyph& GlyphFor(char c) const {
-    const int code = static_cast<unsigned char>(c);
-    if (code < kFirstChar || code >= kFirstChar + kGlyphCount) return glyphs_[0];
-    return glyphs_[code - kFirstChar];
+  const GlyphSet& SetFor(const Scale& scale) const {
+    for (const GlyphSet& set : sets_) {
+      if (scale.height <= set.limit) return set;
+    }
+    return sets_.back();
   }
+
+  // Characters without a glyph of their own stand as a blank.
+  static const Glyph& GlyphFor(const GlyphSet& set, char c) {
+    const int code = static_cast<unsigned char>(c);
+    if (code < kFirstChar || code >= kFirstChar + kGlyphCount) return set.glyphs[0];
+    return set.glyphs[code - kFirstChar];
+  }
+
+  bool ParseGlyph(BodyReader& in, Glyph& glyph) const;
 
   int number_ = 0;
   std::string name_;
@@ -181,7 +200,7 @@ class ImageFont final : public StrokeFont {
   int stretch_q8_ = 0;
   int top_ = 0;
   int bottom_ = 0;
-  std::vector<Glyph> glyphs_;
+  std::vector<GlyphSet> sets_;
 };
 
 std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
@@ -206,29 +225,44 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
     return nullptr;
   }
   if (in.U8() != kFirstChar || in.U8() != kGlyphCount) return nullptr;
-  font->glyphs_.resize(kGlyphCount);
-  for (Glyph& glyph : font->glyphs_) {
-    glyph.left = in.I8();
-    glyph.right = in.I8();
-    if (glyph.left >= glyph.right) return nullptr;
-    glyph.strokes.resize(in.U8());
-    for (auto& stroke : glyph.strokes) {
-      stroke.resize(in.U8());
-      if (stroke.empty()) return nullptr;
-      for (Point& p : stroke) {
-        p.x = in.I8();
-        p.y = in.I8();
-        // Ink outside the glyph's box would break the text box promise.
-        if (p.x < glyph.left || p.x > glyph.right || p.y < font->top_ ||
-            p.y > font->bottom_) {
-          return nullptr;
-        }
-      }
-      if (in.Failed()) return nullptr;
+  const int set_count = in.U8();
+  if (set_count < 1 || set_count > kMaxGlyphSets) return nullptr;
+  font->sets_.resize(set_count);
+  int previous_limit = 0;
+  for (GlyphSet& set : font->sets_) {
+    set.limit = in.U8();
+    // Smallest sizes first, and the last set serves every size.
+    if (set.limit <= previous_limit) return nullptr;
+    previous_limit = set.limit;
+    set.glyphs.resize(kGlyphCount);
+    for (Glyph& glyph : set.glyphs) {
+      if (!font->ParseGlyph(in, glyph)) return nullptr;
     }
   }
+  if (font->sets_.back().limit != kAnyHeight) return nullptr;
   if (in.Failed() || !in.AtEnd()) return nullptr;
   return font;
+}
+
+bool ImageFont::ParseGlyph(BodyReader& in, Glyph& glyph) const {
+  glyph.left = in.I8();
+  glyph.right = in.I8();
+  if (glyph.left >= glyph.right) return false;
+  glyph.strokes.resize(in.U8());
+  for (auto& stroke : glyph.strokes) {
+    stroke.resize(in.U8());
+    if (stroke.empty()) return false;
+    for (Point& p : stroke) {
+      p.x = in.I8();
+      p.y = in.I8();
+      // Ink outside the glyph's box would break the text box promise.
+      if (p.x < glyph.left || p.x > glyph.right || p.y < top_ || p.y > bottom_) {
+        return false;
+      }
+    }
+    if (in.Failed()) return false;
+  }
+  return !in.Failed();
 }
 
 }  // namespace

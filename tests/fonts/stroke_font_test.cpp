@@ -1,0 +1,444 @@
+#include "stroke_font.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image_header.h"
+#include "pelmora/graphics.h"
+
+namespace pelmora {
+namespace {
+
+struct FontCase {
+  const unsigned char* image;  // null: the built-in default font
+  int number;
+  const char* name;
+};
+
+const FontCase kFonts[] = {
+    {nullptr, DefaultFont, "Default"},
+    {TriplexFontImage, TriplexFont, "Triplex"},
+    {SmallFontImage, SmallFont, "Small"},
+    {SansSerifFontImage, SansSerifFont, "SansSerif"},
+    {GothicFontImage, GothicFont, "Gothic"},
+};
+
+std::string PrintableCharacters() {
+  std::string all;
+  for (int c = 32; c <= 126; ++c) all.push_back(static_cast<char>(c));
+  return all;
+}
+
+std::uint32_t ImageSize(const unsigned char* image) {
+  return std::uint32_t{image[4]} | std::uint32_t{image[5]} << 8 |
+         std::uint32_t{image[6]} << 16 | std::uint32_t{image[7]} << 24;
+}
+
+std::vector<unsigned char> CopyOf(const unsigned char* image) {
+  return std::vector<unsigned char>(image, image + ImageSize(image));
+}
+
+// Writes a fresh size and checksum, so that only the body decides.
+void Reseal(std::vector<unsigned char>& image) {
+  const auto size = static_cast<std::uint32_t>(image.size());
+  const std::uint32_t sum =
+      ImageChecksum(image.data() + kImageHeaderSize, image.size() - kImageHeaderSize);
+  for (int i = 0; i < 4; ++i) {
+    image[4 + i] = static_cast<unsigned char>(size >> 8 * i);
+    image[8 + i] = static_cast<unsigned char>(sum >> 8 * i);
+  }
+}
+
+class Fonts : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const FontCase& c : kFonts) {
+      if (c.image == nullptr) {
+        fonts_.push_back(&StrokeFont::Default());
+        continue;
+      }
+      owned_.push_back(StrokeFont::FromImage(c.image));
+      ASSERT_NE(owned_.back(), nullptr) << c.name;
+      fonts_.push_back(owned_.back().get());
+    }
+  }
+
+  const StrokeFont& Font(int number) const { return *fonts_[number]; }
+
+  std::vector<std::unique_ptr<StrokeFont>> owned_;
+  std::vector<const StrokeFont*> fonts_;  // by font number
+};
+
+TEST_F(Fonts, ImagesRoundTripNumberAndName) {
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    EXPECT_EQ(font.Number(), c.number) << c.name;
+    EXPECT_EQ(font.Name(), c.name);
+    if (c.image != nullptr) {
+      std::size_t body_size = 0;
+      EXPECT_TRUE(CheckImage(c.image, "PFNT", nullptr, &body_size)) << c.name;
+      EXPECT_EQ(body_size + kImageHeaderSize, ImageSize(c.image));
+    }
+  }
+  EXPECT_EQ(&StrokeFont::Default(), &StrokeFont::Default());
+}
+
+// The text box runs from the top of the tallest glyph to the bottom of the
+// lowest descender, and every stroke stays inside it, at every size.
+TEST_F(Fonts, StrokesStayInTheTextBoxAndTheTallestGlyphsSpanIt) {
+  const std::string all = PrintableCharacters();
+  const int left = 100, top = 50;
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    for (int size = 1; size <= 10; ++size) {
+      const int height = font.Height(size);
+      int lowest = top + height, highest = top - 1;
+      for (char ch : all) {
+        const std::string text(1, ch);
+        const int right = left + font.Width(size, text) - 1;
+        font.Draw(size, left, top, text, [&](int x1, int y1, int x2, int y2) {
+          for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            EXPECT_GE(x, left) << c.name << " size " << size << " '" << ch << "'";
+            EXPECT_LE(x, right) << c.name << " size " << size << " '" << ch << "'";
+            EXPECT_GE(y, top) << c.name << " size " << size << " '" << ch << "'";
+            EXPECT_LT(y, top + height) << c.name << " size " << size << " '" << ch << "'";
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+          }
+        });
+      }
+      EXPECT_EQ(lowest, top) << c.name << " size " << size;
+      EXPECT_EQ(highest, top + height - 1) << c.name << " size " << size;
+
+      // The whole set in one line, where the last glyph meets the box edge.
+      const int right = left + font.Width(size, all) - 1;
+      font.Draw(size, left, top, all, [&](int x1, int y1, int x2, int y2) {
+        EXPECT_TRUE(x1 >= left && x2 >= left && x1 <= right && x2 <= right &&
+                    y1 >= top && y2 >= top && y1 < top + height && y2 < top + height)
+            << c.name << " size " << size;
+      });
+    }
+  }
+}
+
+TEST_F(Fonts, EveryPrintableCharacterIsDrawnAndAdvances) {
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    for (int size : {1, 2, 4}) {
+      for (char ch : PrintableCharacters()) {
+        const std::string text(1, ch);
+        EXPECT_GT(font.Width(size, text), 0) << c.name << " '" << ch << "'";
+        int lines = 0;
+        font.Draw(size, 0, 0, text, [&](int, int, int, int) { ++lines; });
+        EXPECT_EQ(lines > 0, ch != ' ') << c.name << " size " << size << " '" << ch << "'";
+      }
+    }
+  }
+}
+
+TEST_F(Fonts, WidthIsTheSumOfTheGlyphAdvances) {
+  const std::string texts[] = {
+      "", "3", "= ", "In the preceeding section, we learned",
+      "...three-halves", "Press <Enter> to continue:", PrintableCharacters(),
+  };
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    for (int size = 1; size <= 10; ++size) {
+      EXPECT_EQ(font.Width(size, ""), 0);
+      for (const std::string& a : texts) {
+        int sum = 0;
+        for (char ch : a) sum += font.Width(size, std::string(1, ch));
+        EXPECT_EQ(font.Width(size, a), sum) << c.name << " size " << size << " \"" << a << '"';
+        for (const std::string& b : texts) {
+          ASSERT_EQ(font.Width(size, a + b), font.Width(size, a) + font.Width(size, b))
+              << c.name << " size " << size << " \"" << a << "\" + \"" << b << '"';
+        }
+      }
+    }
+  }
+}
+
+// A piece of text drawn after a measured prefix lands where the whole text
+// would have put it: pages build lines from pieces this way.
+TEST_F(Fonts, PiecesDrawnAfterTheirPrefixMatchTheWholeLine) {
+  const StrokeFont& font = Font(TriplexFont);
+  using Segments = std::vector<std::vector<int>>;
+  auto draw = [&](int left, std::string_view text) {
+    Segments segments;
+    font.Draw(4, left, 5, text, [&](int x1, int y1, int x2, int y2) {
+      segments.push_back({x1, y1, x2, y2});
+    });
+    return segments;
+  };
+  const std::string prefix = "This is called a ";
+  Segments pieces = draw(5, prefix);
+  const Segments word = draw(5 + font.Width(4, prefix), "fraction");
+  pieces.insert(pieces.end(), word.begin(), word.end());
+  EXPECT_EQ(pieces, draw(5, prefix + "fraction"));
+}
+
+TEST_F(Fonts, CharactersWithoutGlyphsStandAsBlanks) {
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    for (const char* text : {"\x01", "\r", "\x1b", "\x7f", "\xe9", "\xff"}) {
+      EXPECT_EQ(font.Width(4, text), font.Width(4, " ")) << c.name;
+      int lines = 0;
+      font.Draw(4, 0, 0, text, [&](int, int, int, int) { ++lines; });
+      EXPECT_EQ(lines, 0) << c.name;
+    }
+    EXPECT_EQ(font.Width(4, std::string_view("a\0b", 3)), font.Width(4, "a b"));
+  }
+}
+
+TEST_F(Fonts, HeightGrowsLinearlyWithSizeAndSizesClamp) {
+  for (const FontCase& c : kFonts) {
+    const StrokeFont& font = Font(c.number);
+    const double per_size = font.Height(10) / 10.0;
+    for (int size = 1; size <= 10; ++size) {
+      EXPECT_NEAR(font.Height(size), per_size * size, 1.0) << c.name << " size " << size;
+      if (size > 1) {
+        EXPECT_GT(font.Height(size), font.Height(size - 1)) << c.name;
+      }
+    }
+    const std::string text = "Pelmora (Level 1)";
+    for (auto [outside, inside] : {std::pair{0, 1}, std::pair{-7, 1}, std::pair{11, 10},
+                                   std::pair{1000, 10}}) {
+      EXPECT_EQ(font.Height(outside), font.Height(inside)) << c.name << " size " << outside;
+      EXPECT_EQ(font.Width(outside, text), font.Width(inside, text)) << c.name;
+    }
+  }
+}
+
+// The sizes the pages are laid out for.
+TEST_F(Fonts, PageSizesHaveTheirDesignedHeights) {
+  EXPECT_EQ(Font(DefaultFont).Height(1), 8);
+  const int triplex4 = Font(TriplexFont).Height(4);
+  EXPECT_GE(triplex4, 22);
+  EXPECT_LE(triplex4, 26);
+  EXPECT_NEAR(Font(TriplexFont).Height(2), triplex4 / 2.0, 1.0);
+  EXPECT_GE(Font(SmallFont).Height(4), 14);
+  EXPECT_LE(Font(SmallFont).Height(4), 18);
+}
+
+// Every line of the lesson and problem pages, as it stands on the screen
+// (pieces drawn after a measured prefix are joined into their line).
+const char* const kPageLines[] = {
+    "Background:",
+    "If there are 5 kids in a group and",
+    "3 of them have black hair, we can",
+    "say that \"3 out of 5\" have black hair.",
+    "Mathematically, \"3 out of 5\" is",
+    "The number on the bottom tells you",
+    "how many there are total (5 kids).",
+    "The number on the top is how many",
+    "are the same (3 with black hair).",
+    "This is called a fraction.",
+    "In a fraction",
+    "the number on the top is the",
+    "numerator, and the number on",
+    "the bottom is the denominator.",
+    "In the following problems, you",
+    "will be shown a number of blocks",
+    "and asked to enter the fraction",
+    "of the blocks that are red.",
+    "Place the number of red blocks",
+    "in the numerator, and the total",
+    "number of blocks in the",
+    "denominator.",
+    "What fraction of the",
+    "blocks are red?",
+    "In the preceeding section, we learned",
+    "how to determine what fraction of a",
+    "group of objects has a particular color.",
+    "In this section, we will learn about",
+    "fractions of a single object.",
+    "Example:",
+    "Since 3 out of the 5 sections are red,",
+    "the fraction of this object that's",
+    "red is...",
+    "Now it's your turn:",
+    "Count the number of red sections,",
+    "and enter it in the numerator.",
+    "Next count the total number of",
+    "sections and enter it in the",
+    "object is red?",
+    "Overview:",
+    "In this set of tutorials, we will",
+    "learn how to read, write and say",
+    "a given fraction.  For example,",
+    "instead of saying, \"3 out of 5\"",
+    "we can instead say \"three-fifths\".",
+    "The way you write a fraction is to",
+    "simply write the numerator as a",
+    "regular number, add a dash, \"-\"",
+    "(which is called a hyphen), and",
+    "then write the correct word for",
+    "the denominator.",
+    "The next screen lists these",
+    "denominators when the numerator",
+    "is one.",
+    "When the numerator is greater than",
+    "one, you have multiple parts of",
+    "the whole.  Therefore, you need",
+    "to make the fraction plural.",
+    "This is done by adding an \"s\"",
+    "to the denominator word, except",
+    "for \"half\", which becomes \"halves\".",
+    "The next screen lists some examples.",
+    "will see a fraction in words and",
+    "you need to enter the fraction.",
+    "three-fifths...",
+    "What is the fraction?",
+    "In this section, we will learn how to",
+    "add and subtract fractions that have",
+    "the same denominator.",
+    "In the language of mathematics, these",
+    "fractions have a common denominator.",
+    "Since two-fifths of the sections are",
+    "red and two-fifths are yellow, a",
+    "total of four-fifths are colored.",
+    "As you can see, you add fractions",
+    "with a common denominator by",
+    "simply adding the numerators",
+    "and leaving the denominator",
+    "the same.  The denominator does",
+    "not change because the number of",
+    "sections stays the same.",
+    "Here are some examples:",
+    "Similarly, you subtract fractions",
+    "simply subtracting the numerators",
+    "the same.",
+    "will see two fractions to add",
+    "or subtract and you must enter the",
+    "answer (numerator then denominator).",
+    "Add or subtract the fractions.",
+    "Sorry...try again",
+    "Great Job!!!",
+};
+
+// Page text starts at x = 5; a line must end by x = 633, leaving the same
+// margin on the right of a 640-pixel screen.
+constexpr int kLongestLine = 629;
+
+TEST_F(Fonts, EveryPageLineFitsTheScreenInPageStyle) {
+  const StrokeFont& triplex = Font(TriplexFont);
+  for (const char* line : kPageLines) {
+    EXPECT_LE(triplex.Width(4, line), kLongestLine) << '"' << line << '"';
+  }
+}
+
+TEST_F(Fonts, WordListsAndProblemWordsFit) {
+  const StrokeFont& triplex = Font(TriplexFont);
+  const char* const numerators[] = {"one-", "two-", "three-", "four-",
+                                    "five-", "six-", "seven-", "eight-"};
+  const char* const denominators[] = {"half", "third", "fourth", "fifth",
+                                      "sixth", "seventh", "eighth", "ninth"};
+  for (int n = 1; n <= 8; ++n) {
+    for (int d = n + 1; d <= 9; ++d) {
+      std::string words = std::string(numerators[n - 1]) + denominators[d - 2];
+      const std::string plural = words + (n > 1 ? "s" : "") + "...";
+      // The problem line: the words from x = 5, then the fraction bar.
+      EXPECT_LE(triplex.Width(4, plural) + triplex.Width(4, "3"), kLongestLine) << plural;
+      // The word lists, size 2, right of a digit column at x = 40.
+      const std::string listed = "..." + words + "s";
+      EXPECT_LE(38 + triplex.Width(2, "3") + triplex.Width(2, listed), kLongestLine)
+          << listed;
+    }
+  }
+}
+
+TEST_F(Fonts, TitleAndPromptLinesFit) {
+  EXPECT_LE(Font(TriplexFont).Width(4, "Pelmora (Level 4)"), kLongestLine);
+  EXPECT_LE(Font(GothicFont).Width(1, "Shareware Version"), kLongestLine);
+  EXPECT_LE(Font(SansSerifFont).Width(3, "Tarnholm"), kLongestLine);
+  EXPECT_LE(Font(SmallFont).Width(4, "Press <Enter> to continue:"), kLongestLine);
+  EXPECT_LE(Font(TriplexFont).Width(4, "Better Try Again."), kLongestLine);
+}
+
+TEST(FromImage, RefusesDamagedImages) {
+  const auto sound = CopyOf(TriplexFontImage);
+  struct Case {
+    const char* what;
+    std::size_t at;
+  };
+  const Case flips[] = {
+      {"magic", 0},
+      {"size", 4},
+      {"checksum", 9},
+      {"first body byte", kImageHeaderSize},
+      {"middle of the glyphs", sound.size() / 2},
+      {"last byte", sound.size() - 1},
+  };
+  for (const Case& c : flips) {
+    auto image = sound;
+    image.resize(sound.size() + 64, 0);
+    image[c.at] ^= 0x20;
+    EXPECT_EQ(StrokeFont::FromImage(image.data()), nullptr) << c.what;
+  }
+
+  auto short_size = sound;
+  const std::uint32_t one_short = ImageSize(sound.data()) - 1;
+  for (int i = 0; i < 4; ++i) short_size[4 + i] = static_cast<unsigned char>(one_short >> 8 * i);
+  EXPECT_EQ(StrokeFont::FromImage(short_size.data()), nullptr) << "size one short";
+
+  auto driver = sound;
+  std::copy_n("PDRV", 4, driver.begin());
+  EXPECT_EQ(StrokeFont::FromImage(driver.data()), nullptr) << "driver magic";
+
+  EXPECT_EQ(StrokeFont::FromImage(nullptr), nullptr);
+  EXPECT_NE(StrokeFont::FromImage(sound.data()), nullptr);
+}
+
+// Bodies that pass the checksum but do not describe a font.
+TEST(FromImage, RefusesMalformedBodies) {
+  const auto sound = CopyOf(SmallFontImage);
+  const std::size_t body = kImageHeaderSize;
+  const std::size_t name_length = sound[body + 2];
+  const std::size_t metrics = body + 3 + name_length;
+  struct Case {
+    const char* what;
+    std::size_t at;
+    unsigned char value;
+  };
+  const Case cases[] = {
+      {"unknown format version", body, 2},
+      {"font number out of range", body + 1, 5},
+      {"empty name", body + 2, 0},
+      {"zero height", metrics, 0},
+      {"top below bottom", metrics + 4, 100},
+      {"first character not the blank", metrics + 6, 33},
+      {"too few glyphs", metrics + 7, 94},
+      {"no glyph sets", metrics + 8, 0},
+      {"glyph set not for every size", metrics + 9, 100},
+      {"blank without width", metrics + 11, static_cast<unsigned char>(sound[metrics + 10])},
+  };
+  for (const Case& c : cases) {
+    auto image = sound;
+    image[c.at] = c.value;
+    if (c.at == metrics) image[c.at + 1] = 0;
+    Reseal(image);
+    EXPECT_EQ(StrokeFont::FromImage(image.data()), nullptr) << c.what;
+  }
+
+  auto cut = sound;
+  cut.pop_back();
+  Reseal(cut);
+  EXPECT_EQ(StrokeFont::FromImage(cut.data()), nullptr) << "body cut short";
+
+  auto longer = sound;
+  longer.push_back(0);
+  Reseal(longer);
+  EXPECT_EQ(StrokeFont::FromImage(longer.data()), nullptr) << "bytes after the glyphs";
+
+  auto resealed = sound;
+  Reseal(resealed);
+  EXPECT_NE(StrokeFont::FromImage(resealed.data()), nullptr);
+}
+
+}  // namespace
+}  // namespace pelmora
