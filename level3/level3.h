@@ -1,0 +1,18 @@
+// The routines of Level 3: the two that its main script calls between the
+// title screen and the score summary, and the drawings they share.
+#pragma once
+
+#include <cstdint>
+
+void ShowLevel3Lessons();
+void RunLevel3Problems();
+
+// One row of a word list: the stacked fraction at x = 40 with its top at t,
+// the words level with its bar. Returns the top of the next row.
+std::int16_t DrawFractionRow(const char* numerator, const char* denominator,
+                             const char* words, std::int16_t t);
+
+// The fraction in words, piece by piece from (x, y): "three-" "fifth" "s"
+// "...". Returns the x just right of the "...".
+std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
+                                std::int16_t y);

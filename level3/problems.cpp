@@ -1,0 +1,64 @@
+// The Level 3 problem page: five proper fractions written in words, each
+// followed by an empty stacked fraction for the pupil's two digits.
+#include <cstdint>
+
+#include "framework.h"
+#include "level3.h"
+#include "pelmora/graphics.h"
+#include "pelmora/random.h"
+
+namespace {
+
+// Both tables are indexed by the numerator or denominator itself; the
+// entries below the smallest value are never drawn.
+constexpr const char* NumeratorWords[9] = {
+    "", "one-", "two-", "three-", "four-", "five-", "six-", "seven-", "eight-"};
+constexpr const char* DenominatorWords[10] = {
+    "", "", "half", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+
+// Draws one piece at x and returns where the next one starts.
+std::int16_t DrawPiece(std::int16_t x, std::int16_t y, const char* piece) {
+  OutTextXY(x, y, piece);
+  return static_cast<std::int16_t>(x + TextWidth(piece));
+}
+
+void PoseWordProblem(std::int16_t lineY) {
+  // The denominator first: the numerator's range depends on it, so the
+  // fractions are not equally likely (one-half comes most often).
+  const std::int16_t d = static_cast<std::int16_t>(2 + Random(8));
+  const std::int16_t n = static_cast<std::int16_t>(1 + Random(d - 1));
+  FirstTry = 1;
+  const std::int16_t barX = WriteFractionWords(n, d, 5, lineY);
+  DrawFractionBarAt(barX, lineY);
+
+  const std::int16_t msgY = static_cast<std::int16_t>(lineY + 3 * LineStep);
+  // The numerator slot ends one row above the bar, the denominator slot
+  // starts on its last row.
+  EnterAnswerDigit(barX, static_cast<std::int16_t>(lineY - LineStep - 1), 5, msgY, n);
+  EnterAnswerDigit(barX, static_cast<std::int16_t>(lineY + 2), 5, msgY, d);
+  FinishProblem(5, msgY);
+}
+
+}  // namespace
+
+std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
+                                std::int16_t y) {
+  // The pieces abut, so the line reads as one text. Only the "s" makes the
+  // plural; "half" never takes it, since it only comes with one.
+  x = DrawPiece(x, y, NumeratorWords[n]);
+  x = DrawPiece(x, y, DenominatorWords[d]);
+  if (n > 1) x = DrawPiece(x, y, "s");
+  return DrawPiece(x, y, "...");
+}
+
+void RunLevel3Problems() {
+  BeginPage(4);
+  Randomize();
+  OutTextXY(5, 5, "What is the fraction?");
+  LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
+  ProblemCount = 5;
+  Score = 0;
+  // Every problem is drawn on this one line, below the heading.
+  PageY = static_cast<std::int16_t>(PageY + 4 * LineStep);
+  for (std::int16_t problem = 0; problem < ProblemCount; ++problem) PoseWordProblem(PageY);
+}
