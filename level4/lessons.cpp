@@ -1,0 +1,137 @@
+// The five lesson pages of Level 4: the overview, a pentagon with two red
+// and two yellow sections, the rules for adding and for subtracting with
+// worked examples, and a sample problem that fills in its own answer.
+#include <cstdint>
+
+#include "framework.h"
+#include "level4.h"
+#include "pelmora/graphics.h"
+
+namespace {
+
+void ShowOverviewPage() {
+  BeginPage(4);
+  OutTextXY(PageX, PageY, "Overview:");
+  LineStep = static_cast<std::int16_t>(TextHeight("B") + 5);
+  DrawNextLine("In this section, we will learn how to");
+  DrawNextLine("add and subtract fractions that have");
+  DrawNextLine("the same denominator.");
+  DrawNextLine("In the language of mathematics, these");
+  DrawNextLine("fractions have a");
+  const std::int16_t wordX =
+      static_cast<std::int16_t>(PageX + TextWidth("fractions have a "));
+  DrawHighlighted(wordX, PageY, "common denominator");
+  OutTextXY(wordX + TextWidth("common denominator"), PageY, ".");
+  PageBreak();
+}
+
+void ShowPentagonPage() {
+  BeginPage(4);
+  OutTextXY(PageX, PageY, "Example:");
+  LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
+
+  // The left section stays empty: four of the five fifths are coloured.
+  DrawPentagonOutline();
+  PaintSection(210, 190, Red);
+  PaintSection(200, 210, Red);
+  PaintSection(210, 210, Yellow);
+  PaintSection(190, 190, Yellow);
+  SetColor(PageColor);
+  WaitHundredths(200);
+
+  PageY = 300;
+  OutTextXY(PageX, PageY, "Since two-fifths of the sections are");
+  DrawNextLine("red and two-fifths are yellow, a");
+  DrawNextLine("total of four-fifths are colored.");
+  WaitHundredths(200);
+
+  // The first bar level with the pentagon's centre.
+  DrawFractionSum(400, static_cast<std::int16_t>(200 - LineStep), "2", "+", "+ ", "2",
+                  "4", "5", CompleteSum);
+  PageBreak();
+}
+
+// Three worked examples under one another, each a line step below the
+// last line of the one before, two seconds apart.
+void DrawThreeExamples(std::int16_t y0, const char* op, const char* advance,
+                       const char* const examples[3][4]) {
+  for (int i = 0; i < 3; ++i) {
+    const char* const* e = examples[i];
+    const FractionSumPlaces places =
+        DrawFractionSum(200, y0, e[0], op, advance, e[1], e[2], e[3], CompleteSum);
+    if (i == 2) break;
+    WaitHundredths(200);
+    y0 = static_cast<std::int16_t>(places.lastLineY + LineStep);
+  }
+}
+
+void ShowAddingPage() {
+  BeginPage(4);
+  OutTextXY(PageX, PageY, "As you can see, you add fractions");
+  // A tighter line step on this page and the next, so that the three
+  // examples fit under the text.
+  LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
+  DrawNextLine("with a common denominator by");
+  DrawNextLine("simply adding the numerators");
+  DrawNextLine("and leaving the denominator");
+  DrawNextLine("the same.  The denominator does");
+  DrawNextLine("not change because the number of");
+  DrawNextLine("sections stays the same.");
+  WaitHundredths(200);
+  DrawNextLine("Here are some examples:");
+  WaitHundredths(200);
+
+  // a, b, c, d of a/d + b/d = c/d.
+  static const char* const sums[3][4] = {
+      {"2", "3", "5", "6"}, {"2", "4", "6", "7"}, {"3", "4", "7", "9"}};
+  DrawThreeExamples(static_cast<std::int16_t>(PageY + LineStep), "+", "+ ", sums);
+  PageBreak();
+}
+
+void ShowSubtractingPage() {
+  BeginPage(4);
+  OutTextXY(PageX, PageY, "Similarly, you subtract fractions");
+  LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
+  DrawNextLine("with a common denominator by");
+  DrawNextLine("simply subtracting the numerators");
+  DrawNextLine("and leaving the denominator");
+  DrawNextLine("the same.");
+  WaitHundredths(200);
+  DrawNextLine("Here are some examples:", LineStep);  // one empty line above
+  WaitHundredths(200);
+
+  static const char* const differences[3][4] = {
+      {"5", "3", "2", "6"}, {"6", "4", "2", "7"}, {"7", "4", "3", "9"}};
+  DrawThreeExamples(static_cast<std::int16_t>(PageY + LineStep), "-", "- ", differences);
+  PageBreak();
+}
+
+void ShowSamplePage() {
+  BeginPage(4);
+  OutTextXY(PageX, PageY, "In the following problems, you");
+  LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
+  DrawNextLine("will see two fractions to add");
+  DrawNextLine("or subtract and you must enter the");
+  DrawNextLine("answer (numerator then denominator).");
+
+  // Laid out as the problems will be; the answer fills itself in, the
+  // numerator first, as the pupil will type it.
+  const FractionSumPlaces places =
+      DrawFractionSum(200, static_cast<std::int16_t>(PageY + 2 * LineStep), "5", "-",
+                      "- ", "3", "", "6", OpenSum);
+  WaitHundredths(200);
+  OutTextXY(places.answerX, places.numeratorY, "2");
+  WaitHundredths(200);
+  OutTextXY(places.answerX, places.denominatorY, "6");
+  PageBreak();
+}
+
+}  // namespace
+
+void ShowLevel4Lessons() {
+  ShowOverviewPage();
+  ShowPentagonPage();
+  ShowAddingPage();
+  ShowSubtractingPage();
+  ShowSamplePage();
+}
