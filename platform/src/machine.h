@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "backend.h"
 #include "frame.h"
@@ -28,6 +29,7 @@ struct Machine {
   int snapshot_count = 0;
   int tone_hertz = 0;
   std::int64_t last_tick = -1;  // tick of the last clock read
+  bool last_tick_repeated = false;  // that tick was returned twice already
 };
 
 Machine& TheMachine();
@@ -53,5 +55,22 @@ void ChargeDrawing(std::int64_t pixels);
 
 // Pixels per second the original machine drew.
 constexpr std::int64_t kPixelsPerSecond = 4'000'000;
+
+#ifdef PELMORA_FUZZ
+// A fuzz build runs a program many times in one process. The end of a run
+// throws ProgramEnded instead of ending the process, and ResetMachine throws
+// away all that a run left behind (machine, graphics state), so the next
+// platform call makes a new machine from the settings, as a new process would.
+struct ProgramEnded {
+  int status;
+};
+// The next machine's headless key stream is `keys`, which must outlive the
+// run; keys running out end the run as the end of a stream does (status 2).
+void ResetMachine(std::string_view keys);
+// What is left of that key stream.
+std::string_view& InMemoryKeys();
+// Defined with the graphics state it resets.
+void ResetGraphicsState();
+#endif
 
 }  // namespace pelmora

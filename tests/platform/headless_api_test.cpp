@@ -79,11 +79,19 @@ TEST(Headless, ClockReadsStepOneTickAtATime) {
   TimeOfDay t = GetTimeOfDay();
   EXPECT_EQ(t.hours, 9);
   EXPECT_EQ(t.minutes, 0);
+  // Each tick is returned at most twice in a row, then the read waits for
+  // the next one.
   int previous = t.seconds * 100 + t.hundredths;
+  int same = 1;
   for (int i = 0; i < 40; ++i) {
     t = GetTimeOfDay();
     const int now = t.seconds * 100 + t.hundredths;
-    EXPECT_TRUE(now - previous == 5 || now - previous == 6) << now << " " << previous;
+    if (now == previous) {
+      EXPECT_LT(++same, 3) << now;
+    } else {
+      EXPECT_TRUE(now - previous == 5 || now - previous == 6) << now << " " << previous;
+      same = 1;
+    }
     previous = now;
   }
 }

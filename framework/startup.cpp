@@ -1,0 +1,82 @@
+// Start-up and the title screen. Every driver and font is registered from the
+// program's own image, so nothing is ever read from disk; the start-up is the
+// only place where a run can fail, and the only writer of standard output.
+#include <string>
+
+#include "framework.h"
+#include "pelmora/console.h"
+#include "pelmora/graphics.h"
+#include "pelmora/keyboard.h"
+#include "pelmora/random.h"
+
+RegisteredImage DriverTable[5] = {
+    {"CGA", CgaDriverImage},   {"EGA/VGA", EgaVgaDriverImage},
+    {"Herc", HercDriverImage}, {"AT&T", AttDriverImage},
+    {"PC 3270", Pc3270DriverImage},
+};
+
+RegisteredImage FontTable[4] = {
+    {"Gothic", GothicFontImage},
+    {"SansSerif", SansSerifFontImage},
+    {"Small", SmallFontImage},
+    {"Triplex", TriplexFontImage},
+};
+
+void AbortWithGraphError(const char* what) {
+  // The failed registration left its error for GraphResult.
+  WriteLine(std::string(what) + ": " + GraphErrorMsg(GraphResult()));
+  Exit(1);
+}
+
+void StartGraphics() {
+  for (const RegisteredImage& driver : DriverTable)
+    if (RegisterBGIdriver(driver.image) < 0) AbortWithGraphError(driver.name);
+  for (const RegisteredImage& font : FontTable)
+    if (RegisterBGIfont(font.image) < 0) AbortWithGraphError(font.name);
+
+  int driver = GraphDriver = Detect;
+  int mode = 0;
+  InitGraph(&driver, &mode, "");
+  GraphDriver = static_cast<std::int16_t>(driver);
+  GraphMode = static_cast<std::int16_t>(mode);
+
+  const std::int16_t code = static_cast<std::int16_t>(GraphResult());
+  if (code != grOk) {
+    WriteLine(std::string("Graphics error: ") + GraphErrorMsg(code));
+    WriteLine("Program aborted...");
+    // The pupil gets to read the message before the program ends.
+    ReadLine();
+    Exit(1);
+  }
+  Randomize();
+}
+
+void ShowTitleScreen(const char* title) {
+  PageY = static_cast<std::int16_t>(GetMaxY() / 3);
+  PageX = static_cast<std::int16_t>(GetMaxX() / 2);
+  PageColor = 1;
+
+  SetTextStyle(TriplexFont, HorizDir, 4);
+  SetTextJustify(CenterText, CenterText);
+  SetColor(PageColor);
+  OutTextXY(PageX, PageY, title);
+  PageY = static_cast<std::int16_t>(PageY + TextHeight("F") + 5);
+
+  StepPageColor();
+  SetTextStyle(GothicFont, HorizDir, 1);
+  SetTextJustify(CenterText, CenterText);
+  SetColor(PageColor);
+  OutTextXY(PageX, PageY, "Shareware Version");
+  PageY = static_cast<std::int16_t>(PageY + TextHeight("Shareware Version") + 8);
+
+  StepPageColor();
+  SetTextStyle(SansSerifFont, HorizDir, 3);
+  SetTextJustify(CenterText, CenterText);
+  SetColor(PageColor);
+  OutTextXY(PageX, PageY, "Tarnholm");
+
+  // PageBreak's colour test wraps this to 1 when it is past the maximum, so
+  // the prompt takes the next colour of the same cycle.
+  ++PageColor;
+  PageBreak();
+}
