@@ -1,0 +1,337 @@
+// The desktop: the emulated screen in a window, the keyboard from the
+// window's key events, the speaker through the sound card and the real time
+// of day. Every wait blocks on SDL's event queue with a timeout up to the
+// moment it waits for, so a program that waits costs next to no processor.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "backend.h"
+#include "end_signals.h"
+#include "machine.h"
+#include "pc_keys.h"
+#include "sdl_keys.h"
+#include "sdl_screen.h"
+#include "sdl_speaker.h"
+#include "time_of_day.h"
+#include "window_title.h"
+
+namespace pelmora {
+namespace {
+
+// The longest a wait sleeps before it looks for a signal again.
+constexpr std::int64_t kSignalCheckMicros = 100000;
+// Drawing time is slept off once this much has gathered, not per call.
+constexpr std::int64_t kDrawingSlackMicros = 10000;
+
+std::int64_t SteadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SleepMicros(std::int64_t micros) {
+  if (micros <= 0) return;
+  timespec t{static_cast<time_t>(micros / 1000000),
+             static_cast<long>(micros % 1000000 * 1000)};
+  while (nanosleep(&t, &t) != 0) {
+  }
+}
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Without a display SDL falls back to drivers that show nothing; a pupil
+// would face a program running unseen. Only a driver asked for by name
+// (SDL_VIDEODRIVER) may be one of those.
+bool ShowsNothing(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+std::string NoDisplayReason() {
+  const std::string x11 = Setting("DISPLAY");
+  const std::string wayland = Setting("WAYLAND_DISPLAY");
+  if (x11.empty() && wayland.empty())
+    return "no X11 or Wayland display: DISPLAY and WAYLAND_DISPLAY are not set";
+  std::string why = "cannot open the ";
+  if (!wayland.empty()) why += "Wayland display " + wayland;
+  if (!wayland.empty() && !x11.empty()) why += " or the ";
+  if (!x11.empty()) why += "X11 display " + x11;
+  return why;
+}
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend(const Settings& settings, Frame& frame, KeyBuffer& keys)
+      : settings_(settings), frame_(frame), keys_(keys) {}
+  ~SdlBackend() override { CloseScreen(); }
+
+  bool OpenScreen(std::string& why) override;
+  void CloseScreen() override;
+  std::int64_t Now() override { return LocalMicrosSinceMidnight(); }
+  void SleepUntil(std::int64_t when) override;
+  void ChargeDrawing(std::int64_t micros) override;
+  bool WaitForKeystroke() override;
+  void Present() override;
+  void Tone(int hertz) override;
+
+ private:
+  // Sleeps until the steady clock reaches `deadline`, or until `done` is
+  // true, with events taken and frames shown meanwhile.
+  template <typename Done>
+  void WaitSteady(std::int64_t deadline, Done done);
+  void TakeEvents();
+  void WaitForEvent(std::int64_t micros);
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void Push(Keystroke key);
+  // The sound device is opened at the first wait or tone, not before the
+  // title is on the screen: opening it can take a while.
+  void OpenSpeakerIfWanted();
+  // Shows the frame if it changed and the display is ready for another
+  // picture; returns the microseconds until it will be, 0 if nothing waits.
+  std::int64_t ShowFrameIfDue();
+
+  const Settings& settings_;
+  Frame& frame_;
+  KeyBuffer& keys_;
+  std::unique_ptr<SdlScreen> screen_;
+  SdlSpeaker speaker_;
+  bool sdl_started_ = false;
+  bool speaker_wanted_ = false;
+  bool frame_changed_ = false;
+  std::int64_t shown_at_ = 0;           // steady clock of the last frame shown
+  std::int64_t refresh_micros_ = 16667;
+  std::int64_t drawing_done_at_ = 0;    // steady clock when charged drawing ends
+  std::vector<Keystroke> typed_;
+};
+
+bool SdlBackend::OpenScreen(std::string& why) {
+  // The backend ends the program on signals itself, with the right status.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetMainReady();
+  const bool driver_chosen = !Setting("SDL_VIDEODRIVER").empty();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = driver_chosen ? std::string("SDL cannot start its video: ") + SDL_GetError()
+                        : NoDisplayReason() + " (" + SDL_GetError() + ")";
+    SDL_Quit();
+    return false;
+  }
+  sdl_started_ = true;
+  if (!driver_chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    why = NoDisplayReason();
+    CloseScreen();
+    return false;
+  }
+  screen_ = SdlScreen::Open(WindowTitle(), {frame_.width, frame_.height},
+                            settings_.fullscreen, why);
+  if (!screen_) {
+    CloseScreen();
+    return false;
+  }
+  refresh_micros_ = screen_->RefreshInterval();
+  CatchEndSignals();
+  SDL_StartTextInput();
+  // The window shows black at once, as a monitor switching modes does. The
+  // title that follows need not wait a refresh for its turn.
+  screen_->Show(frame_);
+  shown_at_ = SteadyMicros() - refresh_micros_;
+  speaker_wanted_ = settings_.sound;
+  return true;
+}
+
+void SdlBackend::Tone(int hertz) {
+  if (hertz > 0) OpenSpeakerIfWanted();
+  speaker_.Tone(hertz);
+}
+
+void SdlBackend::OpenSpeakerIfWanted() {
+  if (!speaker_wanted_) return;
+  speaker_wanted_ = false;
+  // Without a sound device the program goes on silently, on the same time.
+  speaker_.Open();
+}
+
+void SdlBackend::CloseScreen() {
+  speaker_wanted_ = false;
+  speaker_.Close();
+  screen_.reset();
+  if (sdl_started_) {
+    SDL_Quit();
+    sdl_started_ = false;
+  }
+  ReleaseEndSignals();
+}
+
+void SdlBackend::SleepUntil(std::int64_t when) {
+  const std::int64_t start = Now();
+  std::int64_t now = start;
+  if (!screen_) {
+    // Before the window exists there are no events to wait on.
+    if (when > now) SleepMicros(when - now);
+    return;
+  }
+  for (;;) {
+    TakeEvents();
+    now = Now();
+    // A time of day smaller than at the start means midnight passed or the
+    // clock was set back; the wait for a later time of day ends there.
+    if (now >= when || now < start) return;
+    const std::int64_t until_frame = ShowFrameIfDue();
+    std::int64_t wait = std::min(when - Now(), kSignalCheckMicros);
+    if (until_frame > 0) wait = std::min(wait, until_frame);
+    WaitForEvent(wait);
+  }
+}
+
+void SdlBackend::ChargeDrawing(std::int64_t micros) {
+  frame_changed_ = true;
+  if (!screen_) return;
+  const std::int64_t now = SteadyMicros();
+  drawing_done_at_ = std::max(drawing_done_at_, now) + micros;
+  if (drawing_done_at_ - now < kDrawingSlackMicros) return;
+  WaitSteady(drawing_done_at_, [] { return false; });
+}
+
+bool SdlBackend::WaitForKeystroke() {
+  if (!screen_) return false;
+  WaitSteady(INT64_MAX, [this] { return !keys_.Empty(); });
+  return true;
+}
+
+void SdlBackend::Present() {
+  frame_changed_ = true;
+  if (!screen_) return;
+  TakeEvents();
+  ShowFrameIfDue();
+}
+
+template <typename Done>
+void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
+  for (;;) {
+    TakeEvents();
+    if (done()) return;
+    const std::int64_t until_frame = ShowFrameIfDue();
+    const std::int64_t now = SteadyMicros();
+    if (now >= deadline) return;
+    std::int64_t wait = std::min(deadline - now, kSignalCheckMicros);
+    if (until_frame > 0) wait = std::min(wait, until_frame);
+    WaitForEvent(wait);
+  }
+}
+
+std::int64_t SdlBackend::ShowFrameIfDue() {
+  if (!frame_changed_ || !screen_) return 0;
+  const std::int64_t now = SteadyMicros();
+  const std::int64_t due = shown_at_ + refresh_micros_;
+  if (now < due) return due - now;
+  screen_->Show(frame_);
+  shown_at_ = now;
+  frame_changed_ = false;
+  return 0;
+}
+
+void SdlBackend::TakeEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
+}
+
+void SdlBackend::WaitForEvent(std::int64_t micros) {
+  if (micros <= 0) return;
+  if (speaker_wanted_ && !frame_changed_) {
+    // The screen is up to date and the program waits: time to open it.
+    const std::int64_t start = SteadyMicros();
+    OpenSpeakerIfWanted();
+    micros -= SteadyMicros() - start;
+    if (micros <= 0) return;
+  }
+  const int millis = static_cast<int>((micros + 999) / 1000);
+  const std::int64_t start = SteadyMicros();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, millis)) {
+    Handle(event);
+    return;
+  }
+  // SDL 2.26 answers 0 for a timeout and for an error alike, and can wake
+  // early; sleeping a little then keeps such wake-ups from becoming a spin.
+  const std::int64_t left = start + micros - SteadyMicros();
+  if (left > 1000) SleepMicros(std::min<std::int64_t>(left, 10000));
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      EndProgram(2);
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          EndProgram(2);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          if (screen_) refresh_micros_ = screen_->RefreshInterval();
+          [[fallthrough]];
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          // Uncovered, resized or on another display: drawn again.
+          frame_changed_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (screen_) screen_->RemakeTextures();
+      frame_changed_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      frame_changed_ = true;
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      typed_.clear();
+      AppendPcKeystrokesForText(event.text.text, typed_);
+      for (const Keystroke& key : typed_) Push(key);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
+  const std::string_view code = KeyCodeName(key.keysym.scancode);
+  const KeyModifiers modifiers = ModifiersOf(key.keysym.mod);
+  if (modifiers.alt && (code == "Enter" || code == "NumpadEnter")) {
+    if (!key.repeat && screen_) screen_->ToggleFullscreen();
+    return;
+  }
+  if (IsBreakKey(code, modifiers)) EndProgram(2);
+  if (code.empty()) return;
+  if (auto keystroke = PcKeystrokeForKey(code, modifiers, LayoutLetter(key.keysym.sym)))
+    Push(*keystroke);
+}
+
+void SdlBackend::Push(Keystroke key) {
+  if (!keys_.Push(key)) speaker_.FullBufferBeep();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const Settings& settings, Frame& frame,
+                                        KeyBuffer& keys) {
+  return std::make_unique<SdlBackend>(settings, frame, keys);
+}
+
+}  // namespace pelmora

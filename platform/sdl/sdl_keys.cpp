@@ -1,0 +1,81 @@
+#include "sdl_keys.h"
+
+namespace pelmora {
+namespace {
+
+struct Name {
+  SDL_Scancode scancode;
+  std::string_view code;
+};
+
+constexpr Name kNames[] = {
+    {SDL_SCANCODE_RETURN, "Enter"},
+    {SDL_SCANCODE_RETURN2, "Enter"},
+    {SDL_SCANCODE_KP_ENTER, "NumpadEnter"},
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {SDL_SCANCODE_TAB, "Tab"},
+    {SDL_SCANCODE_F1, "F1"},
+    {SDL_SCANCODE_F2, "F2"},
+    {SDL_SCANCODE_F3, "F3"},
+    {SDL_SCANCODE_F4, "F4"},
+    {SDL_SCANCODE_F5, "F5"},
+    {SDL_SCANCODE_F6, "F6"},
+    {SDL_SCANCODE_F7, "F7"},
+    {SDL_SCANCODE_F8, "F8"},
+    {SDL_SCANCODE_F9, "F9"},
+    {SDL_SCANCODE_F10, "F10"},
+    {SDL_SCANCODE_F11, "F11"},
+    {SDL_SCANCODE_F12, "F12"},
+    {SDL_SCANCODE_UP, "ArrowUp"},
+    {SDL_SCANCODE_DOWN, "ArrowDown"},
+    {SDL_SCANCODE_LEFT, "ArrowLeft"},
+    {SDL_SCANCODE_RIGHT, "ArrowRight"},
+    {SDL_SCANCODE_HOME, "Home"},
+    {SDL_SCANCODE_END, "End"},
+    {SDL_SCANCODE_PAGEUP, "PageUp"},
+    {SDL_SCANCODE_PAGEDOWN, "PageDown"},
+    {SDL_SCANCODE_INSERT, "Insert"},
+    {SDL_SCANCODE_DELETE, "Delete"},
+    {SDL_SCANCODE_KP_0, "Numpad0"},
+    {SDL_SCANCODE_KP_1, "Numpad1"},
+    {SDL_SCANCODE_KP_2, "Numpad2"},
+    {SDL_SCANCODE_KP_3, "Numpad3"},
+    {SDL_SCANCODE_KP_4, "Numpad4"},
+    {SDL_SCANCODE_KP_5, "Numpad5"},
+    {SDL_SCANCODE_KP_6, "Numpad6"},
+    {SDL_SCANCODE_KP_7, "Numpad7"},
+    {SDL_SCANCODE_KP_8, "Numpad8"},
+    {SDL_SCANCODE_KP_9, "Numpad9"},
+    {SDL_SCANCODE_KP_PERIOD, "NumpadDecimal"},
+    {SDL_SCANCODE_PAUSE, "Pause"},
+    {SDL_SCANCODE_SCROLLLOCK, "ScrollLock"},
+};
+
+constexpr std::string_view kLetterCodes[26] = {
+    "KeyA", "KeyB", "KeyC", "KeyD", "KeyE", "KeyF", "KeyG", "KeyH", "KeyI",
+    "KeyJ", "KeyK", "KeyL", "KeyM", "KeyN", "KeyO", "KeyP", "KeyQ", "KeyR",
+    "KeyS", "KeyT", "KeyU", "KeyV", "KeyW", "KeyX", "KeyY", "KeyZ",
+};
+
+}  // namespace
+
+std::string_view KeyCodeName(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return kLetterCodes[scancode - SDL_SCANCODE_A];
+  for (const Name& name : kNames)
+    if (name.scancode == scancode) return name.code;
+  return {};
+}
+
+KeyModifiers ModifiersOf(Uint16 mods) {
+  return {.ctrl = (mods & KMOD_CTRL) != 0,
+          .alt = (mods & KMOD_ALT) != 0,
+          .num_lock = (mods & KMOD_NUM) != 0};
+}
+
+char LayoutLetter(SDL_Keycode keycode) {
+  return keycode >= SDLK_a && keycode <= SDLK_z ? static_cast<char>(keycode) : 0;
+}
+
+}  // namespace pelmora

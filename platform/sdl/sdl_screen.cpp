@@ -1,0 +1,199 @@
+#include "sdl_screen.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace pelmora {
+namespace {
+
+// Room kept free under the desktop's usable area for the window's title bar.
+constexpr int kTitleBarRoom = 48;
+
+// Without a graphics card's device node OpenGL can only run in software, and
+// starting it up then costs a third of a second more than SDL's own software
+// renderer, which shows the frame as fast. A renderer named in
+// SDL_RENDER_DRIVER is always used.
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+  const bool gpu = access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
+  if (!gpu && !(chosen && *chosen)) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, 0)) return software;
+    // Some video drivers show software pictures only through OpenGL.
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(
+          window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
+    return renderer;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title,
+                                           Size emulated, bool fullscreen,
+                                           std::string& why) {
+  std::unique_ptr<SdlScreen> screen(new SdlScreen(emulated));
+  if (!screen->Create(title, fullscreen, why)) return nullptr;
+  return screen;
+}
+
+bool SdlScreen::Create(const std::string& title, bool fullscreen,
+                       std::string& why) {
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+  const Size size = WindowedSize();
+  place.w = size.width;
+  place.h = size.height;
+  // A full-screen window also starts out covering the whole display, so it
+  // is full screen even where no window manager carries out the request.
+  if (fullscreen) SDL_GetDisplayBounds(0, &place);
+  const Uint32 flags =
+      SDL_WINDOW_ALLOW_HIGHDPI |
+      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                             flags);
+  if (!window_) {
+    why = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  renderer_ = MakeRenderer(window_);
+  if (!renderer_) {
+    why = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  if (!MakeFrameTexture()) {
+    why = std::string("cannot make the screen's texture: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+SdlScreen::~SdlScreen() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_ShowCursor(SDL_ENABLE);
+}
+
+bool SdlScreen::MakeFrameTexture() {
+  frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING,
+                                     emulated_.width, emulated_.height);
+  if (!frame_texture_) return false;
+  // Whole-number enlargement copies pixels; no smoothing at this stage.
+  SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void SdlScreen::RemakeTextures() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  enlarged_ = nullptr;
+  enlarged_size_ = {};
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+  frame_texture_ = nullptr;
+  MakeFrameTexture();
+}
+
+SDL_Texture* SdlScreen::EnlargedTexture(Size size) {
+  if (enlarged_ && enlarged_size_ == size) return enlarged_;
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  enlarged_size_ = enlarged_ ? size : Size{};
+  if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  return enlarged_;
+}
+
+void SdlScreen::Upload(const Frame& frame) {
+  const int row_bytes = emulated_.width * static_cast<int>(sizeof(std::uint32_t));
+  void* texels = nullptr;
+  int pitch = 0;
+  // Expanded straight into the texture where its rows lie back to back.
+  if (SDL_LockTexture(frame_texture_, nullptr, &texels, &pitch) == 0) {
+    if (pitch == row_bytes) {
+      ExpandFrame(frame, static_cast<std::uint32_t*>(texels));
+      SDL_UnlockTexture(frame_texture_);
+      return;
+    }
+    SDL_UnlockTexture(frame_texture_);
+  }
+  pixels_.resize(static_cast<std::size_t>(emulated_.width) * emulated_.height);
+  ExpandFrame(frame, pixels_.data());
+  SDL_UpdateTexture(frame_texture_, nullptr, pixels_.data(), row_bytes);
+}
+
+void SdlScreen::Show(const Frame& frame) {
+  if (!frame_texture_ || frame.width != emulated_.width ||
+      frame.height != emulated_.height)
+    return;
+  Upload(frame);
+
+  Size output;
+  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+  const Rect place = LetterboxRect(output);
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  const Size scale = WholeScale(emulated_, place);
+  const Size enlarged_size{emulated_.width * scale.width,
+                           emulated_.height * scale.height};
+  // Where a whole number fits exactly, the pixels are simply repeated;
+  // otherwise smoothing spreads only the last fraction of a pixel.
+  const bool exact = enlarged_size.width == place.width &&
+                     enlarged_size.height == place.height;
+
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Texture* enlarged = nullptr;
+  if (!exact && SDL_RenderTargetSupported(renderer_))
+    enlarged = EnlargedTexture(enlarged_size);
+  if (enlarged) {
+    SDL_SetRenderTarget(renderer_, enlarged);
+    SDL_RenderCopy(renderer_, frame_texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, enlarged, nullptr, &target);
+  } else {
+    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+Size SdlScreen::WindowedSize() const {
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    return ShownSize(emulated_);
+  return WindowSize(emulated_, {usable.w, usable.h - kTitleBarRoom});
+}
+
+void SdlScreen::ToggleFullscreen() {
+  const bool fullscreen =
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (fullscreen) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    const Size size = WindowedSize();
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowCursor(SDL_ENABLE);
+  } else {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(SDL_DISABLE);
+  }
+}
+
+std::int64_t SdlScreen::RefreshInterval() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  int hertz = 60;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+      mode.refresh_rate > 0)
+    hertz = mode.refresh_rate;
+  return 1000000 / hertz;
+}
+
+}  // namespace pelmora

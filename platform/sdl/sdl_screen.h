@@ -1,0 +1,53 @@
+// The window that shows the emulated screen: full screen on the desktop or a
+// resizable window, the frame letterboxed to 4:3 and scaled crisply.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame.h"
+#include "screen_layout.h"
+
+namespace pelmora {
+
+class SdlScreen {
+ public:
+  // Opens the window for a frame of `emulated` size, or says why not.
+  static std::unique_ptr<SdlScreen> Open(const std::string& title,
+                                         Size emulated, bool fullscreen,
+                                         std::string& why);
+  ~SdlScreen();
+  SdlScreen(const SdlScreen&) = delete;
+  SdlScreen& operator=(const SdlScreen&) = delete;
+
+  // Expands the frame, uploads it and puts it on the display.
+  void Show(const Frame& frame);
+  void ToggleFullscreen();
+  // The renderer lost its textures (a driver reset): they are made again.
+  void RemakeTextures();
+  // Microseconds between two refreshes of the display the window is on.
+  std::int64_t RefreshInterval() const;
+
+ private:
+  SdlScreen(Size emulated) : emulated_(emulated) {}
+  bool Create(const std::string& title, bool fullscreen, std::string& why);
+  bool MakeFrameTexture();
+  // Expands the frame to 32-bit pixels in the frame's texture.
+  void Upload(const Frame& frame);
+  SDL_Texture* EnlargedTexture(Size size);
+  Size WindowedSize() const;
+
+  Size emulated_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_texture_ = nullptr;
+  SDL_Texture* enlarged_ = nullptr;
+  Size enlarged_size_;
+  std::vector<std::uint32_t> pixels_;  // only where the texture cannot be written in place
+};
+
+}  // namespace pelmora

@@ -1,0 +1,39 @@
+// The keystrokes a PC's BIOS gives for the keys of today's keyboards. Keys
+// are named by their place on the keyboard, as KeyboardEvent.code names them
+// ("Enter", "ArrowUp", "KeyA", "Numpad7"), so every backend maps its own key
+// numbers onto this one table.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "key_buffer.h"
+
+namespace pelmora {
+
+struct KeyModifiers {
+  bool ctrl = false;
+  bool alt = false;
+  bool num_lock = false;
+};
+
+// The keystroke for a key that types no character of its own: Enter, Escape,
+// Backspace, Tab, the cursor and function keys, and Ctrl with a letter.
+// Nothing for keys whose character arrives as typed text, or that a PC
+// ignores. `letter` is the letter 'a'..'z' the user's layout puts on the key
+// (0 when it puts none), so Ctrl+A is the key marked A.
+std::optional<Keystroke> PcKeystrokeForKey(std::string_view code,
+                                           KeyModifiers modifiers,
+                                           char letter = 0);
+
+// Appends one keystroke per character of typed text (UTF-8) that a PC types
+// as a single byte, 32 to 126; other characters are dropped.
+void AppendPcKeystrokesForText(std::string_view utf8,
+                               std::vector<Keystroke>& out);
+
+// Ctrl+Break (Ctrl+Pause, or Ctrl+Scroll Lock as on the first PC keyboards):
+// not a keystroke but the user's demand to stop the program.
+bool IsBreakKey(std::string_view code, KeyModifiers modifiers);
+
+}  // namespace pelmora

@@ -1,0 +1,277 @@
+// The real pelmora1 on a desktop: a private X server (Xvfb) per test, keys
+// typed with xdotool, the screen read back and compared with the frame the
+// program drew (its snapshots), pixel for pixel where the scale is whole.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "desktop_run.h"
+#include "sdl/screen_layout.h"
+#include "x_display.h"
+
+namespace pelmora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kTitle = "Pelmora (Level 1)";
+constexpr std::uint32_t kBlue = 0x0000AA;
+
+#define REQUIRE_X()                                                   \
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
+
+// Pixels inside `place` that do not show the frame's pixel at the same spot,
+// and pixels outside it that are not black. With `whole` the scale is a whole
+// number and every pixel must match; otherwise only the middle of each frame
+// pixel whose neighbours all share its colour is looked at.
+long Mismatches(const Image& screen, const Image& frame, const Rect& place, bool whole) {
+  long bad = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x) {
+      const bool inside = x >= place.x && x < place.x + place.width && y >= place.y &&
+                          y < place.y + place.height;
+      if (!inside) {
+        bad += screen.At(x, y) != 0;
+        continue;
+      }
+      if (!whole) continue;
+      const int fx = (x - place.x) * frame.width / place.width;
+      const int fy = (y - place.y) * frame.height / place.height;
+      bad += screen.At(x, y) != frame.At(fx, fy);
+    }
+  if (whole) return bad;
+  for (int fy = 1; fy + 1 < frame.height; ++fy)
+    for (int fx = 1; fx + 1 < frame.width; ++fx) {
+      const std::uint32_t c = frame.At(fx, fy);
+      bool uniform = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) uniform &= frame.At(fx + dx, fy + dy) == c;
+      if (!uniform) continue;
+      const int x = place.x + (2 * fx + 1) * place.width / (2 * frame.width);
+      const int y = place.y + (2 * fy + 1) * place.height / (2 * frame.height);
+      bad += screen.At(x, y) != c;
+    }
+  return bad;
+}
+
+// Waits until the screen shows the program's latest snapshot in `place`.
+void ExpectScreenShowsFrame(const XDisplay& x, DesktopRun& run, const Rect& place,
+                            bool whole) {
+  long bad = -1;
+  for (auto deadline = std::chrono::steady_clock::now() + 5s;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+    try {
+      bad = Mismatches(x.Grab(), run.LatestSnapshot(), place, whole);
+    } catch (const std::runtime_error&) {
+      continue;  // the snapshot is still being written
+    }
+    if (bad == 0) return;
+  }
+  ADD_FAILURE() << bad << " pixels differ from the frame";
+}
+
+long CountColour(const Image& image, std::uint32_t colour) {
+  long n = 0;
+  for (std::uint32_t p : image.pixels) n += p == colour;
+  return n;
+}
+
+// Red and yellow blocks of the problem being posed: the fill colour of each
+// 26-pixel square bar drawn since record `from`.
+std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from) {
+  const std::vector<DrawingState> states = StatesOf(records);
+  int red = 0, all = 0;
+  for (std::size_t i = from; i < records.size(); ++i) {
+    const auto bar = AsBar(records[i]);
+    if (!bar || bar->Width() != 26 || bar->Height() != 26) continue;
+    const long colour = states[i].fill_colour;
+    if (colour != 4 && colour != 14) continue;
+    ++all;
+    red += colour == 4;
+  }
+  return {red, all};
+}
+
+// The whole road once: full screen, the title crisp, the pages passed with
+// Enter, one problem answered with a wrong key first and then right. With a
+// sound device and without one (the program then runs on silently), the
+// buzz lasts what the program waits for it.
+class DesktopRoad : public testing::TestWithParam<const char*> {};
+
+TEST_P(DesktopRoad, RunsFullScreenCrispAndAnswersAProblem) {
+  REQUIRE_X();
+  XDisplay x(1280, 960);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"SDL_AUDIODRIVER", GetParam()}});
+
+  const DrawnText title = run.WaitForText(kTitle);
+  run.WaitForText("Press <Enter> to continue:");
+  const WindowPlace window = x.WaitForWindow(kTitle);
+  EXPECT_EQ(window.x, 0);
+  EXPECT_EQ(window.y, 0);
+  EXPECT_EQ(window.width, 1280);
+  EXPECT_EQ(window.height, 960);
+
+  // 640 x 480 fills the screen at twice the size: every pixel as drawn.
+  const Rect full{0, 0, 1280, 960};
+  ExpectScreenShowsFrame(x, run, full, true);
+  const Image title_area = x.Grab(2 * title.box.left, 2 * title.box.top,
+                                  2 * title.box.Width(), 2 * title.box.Height());
+  EXPECT_GT(CountColour(title_area, kBlue), 500) << "the title is not blue where it stands";
+
+  // The title screen and the three lesson pages, each passed with Enter.
+  x.Keys({"Return"});
+  for (int page = 0; page < 3; ++page) {
+    run.WaitForText("Press <Enter> to continue:");
+    x.Keys({"Return"});
+  }
+  const std::size_t problem_start = run.Cursor();
+  run.WaitForText("=");
+  run.WaitFor([](const TraceRecord& r) { return r.Is("Bar"); }, "the blank answer slot");
+  const auto [red, all] = RedAndAllBlocks(run.RecordsSoFar(), problem_start);
+  ASSERT_GE(all, 5);
+  ASSERT_LE(all, 9);
+  ExpectScreenShowsFrame(x, run, full, true);
+
+  // A wrong digit first: shown, answered, buzzed at, and asked again.
+  x.Keys({std::to_string(red + 1)});
+  run.WaitForText("Sorry...try again");
+  const TraceRecord buzz = run.WaitFor(
+      [](const TraceRecord& r) { return r.Is("ToneOn") && r.Int(0) == 120; }, "the buzz");
+  const TraceRecord quiet =
+      run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the buzz's end");
+  EXPECT_GT(quiet.clock - buzz.clock, 50);
+  EXPECT_LE(quiet.clock - buzz.clock, 60);
+
+  x.Keys({std::to_string(red), std::to_string(all)});
+  const TraceRecord numerator = run.WaitFor(
+      [](const TraceRecord& r) { return r.Is("ReadKey"); }, "the numerator's key");
+  EXPECT_EQ(numerator.ResultInt(), '0' + red);
+  run.WaitForText("Great Job!!!");
+  run.WaitForText("=");  // the next problem is posed and waits for its key
+  ExpectScreenShowsFrame(x, run, full, true);
+
+  x.CloseWindow(window.id);
+  EXPECT_EQ(run.WaitForExit(), 2);
+  EXPECT_EQ(run.Out(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, DesktopRoad, testing::Values("dummy", "no-such-device"));
+
+TEST(Desktop, KeysArriveAsTheBiosGivesThem) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  DesktopRun run(PELMORA1_PATH, x.Name());
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  // The prompt's line read takes every code up to Enter.
+  x.Keys({"a", "Escape", "F1", "Up", "ctrl+c", "BackSpace", "Tab", "F12", "Return"});
+  const TraceRecord line =
+      run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
+  ASSERT_FALSE(line.results.empty());
+  EXPECT_EQ(line.results[0], std::string("a\x1b\0;\0H\x03\b\t\0\x86", 11));
+  x.CloseWindow(x.WaitForWindow(kTitle).id);
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
+  REQUIRE_X();
+  XDisplay x(1280, 960);
+  DesktopRun run(PELMORA1_PATH, x.Name());
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  x.Keys({"alt+Return"});
+  // Out of full screen: a window at the largest whole multiple that fits
+  // under the title bar's room, here 640 x 480, the frame pixel for pixel.
+  WindowPlace window;
+  for (auto deadline = std::chrono::steady_clock::now() + 5s;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+    window = x.WaitForWindow(kTitle);
+    if (window.width == 640) break;
+  }
+  EXPECT_EQ(window.width, 640);
+  EXPECT_EQ(window.height, 480);
+  ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
+
+  x.Keys({"Return"});
+  const TraceRecord line =
+      run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
+  ASSERT_FALSE(line.results.empty());
+  EXPECT_EQ(line.results[0], "");
+  run.Signal(SIGTERM);
+  EXPECT_EQ(run.WaitForExit(), 128 + SIGTERM);
+}
+
+TEST(Desktop, AWideScreenIsLetterboxedInFourToThree) {
+  REQUIRE_X();
+  XDisplay x(1600, 900);
+  DesktopRun run(PELMORA1_PATH, x.Name());
+  const DrawnText title = run.WaitForText(kTitle);
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  // 1200 x 900 in the middle, black bars of 200 on either side.
+  const Rect place{200, 0, 1200, 900};
+  ExpectScreenShowsFrame(x, run, place, false);
+  const double scale = 900.0 / 480;
+  const Image title_area = x.Grab(200 + static_cast<int>(title.box.left * scale),
+                                  static_cast<int>(title.box.top * scale),
+                                  static_cast<int>(title.box.Width() * scale),
+                                  static_cast<int>(title.box.Height() * scale));
+  EXPECT_GT(CountColour(title_area, kBlue), 300);
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.WaitForExit(), 128 + SIGINT);
+}
+
+TEST(Desktop, AWindowIsAWholeMultipleOfTheScreen) {
+  REQUIRE_X();
+  XDisplay x(1600, 1200);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  run.WaitForText("Press <Enter> to continue:");
+  const WindowPlace window = x.WaitForWindow(kTitle);
+  EXPECT_EQ(window.width, 1280);
+  EXPECT_EQ(window.height, 960);
+  ExpectScreenShowsFrame(x, run, {window.x, window.y, 1280, 960}, true);
+  x.Keys({"ctrl+Pause"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+  EXPECT_EQ(run.Out(), "");
+}
+
+TEST(Desktop, SignalsEndTheProgramWithTheirStatus) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  for (int signal_number : {SIGINT, SIGTERM}) {
+    DesktopRun run(PELMORA1_PATH, x.Name());
+    run.WaitForText("Press <Enter> to continue:");
+    x.WaitForWindow(kTitle);
+    run.Signal(signal_number);
+    EXPECT_EQ(run.WaitForExit(), 128 + signal_number);
+    EXPECT_EQ(run.Out(), "");
+    EXPECT_FALSE(x.FindWindow(kTitle).has_value());
+    const auto records = run.RecordsSoFar();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().line.substr(records.back().line.find(' ') + 1),
+              "Exit " + std::to_string(128 + signal_number));
+  }
+}
+
+// No X server needed: without a display the start-up's error path is taken.
+TEST(Desktop, WithoutADisplayTheStartUpSaysWhy) {
+  struct Case {
+    const char* display;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"", "(no X11 or Wayland display"},
+                        Case{":999999", "(cannot open the X11 display :999999)"}}) {
+    DesktopRun run(PELMORA1_PATH, c.display, {}, "\n");
+    EXPECT_EQ(run.WaitForExit(), 1) << c.display;
+    const std::string out = run.Out();
+    EXPECT_EQ(out.rfind("Graphics error: No graphics display could be opened ", 0), 0u) << out;
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+    EXPECT_NE(out.find("\nProgram aborted...\n"), std::string::npos) << out;
+  }
+}
+
+}  // namespace
+}  // namespace pelmora::test
