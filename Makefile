@@ -2,18 +2,32 @@
 # make test               build and run every test
 # make snapshots          pictures of each level for the README
 # make install            install the four levels (PREFIX=/usr/local)
+# make sanitize           every test again, built with AddressSanitizer and UBSan
+# make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
+# make bench              the benchmarks and the whole-program measurements
+# make web                the four levels as a static site in build-web/site
+# make serve [PORT=8000]  that site on this machine, for a try in a browser
 
 LEVEL ?= 1
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+WEB_BUILD ?= build-web
+PORT ?= 8000
+SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test snapshots install clean
+.PHONY: all deps deps-test configure build run test snapshots install clean sanitize fuzz bench web serve
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+deps-test:
+	@scripts/install-deps --test
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
@@ -24,7 +38,7 @@ build: configure
 run: build
 	$(BUILD)/bin/pelmora$(LEVEL)
 
-test: build
+test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 snapshots: build
@@ -33,5 +47,28 @@ snapshots: build
 install: build
 	cmake --install $(BUILD)
 
+sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPELMORA_FUZZ=ON -DPELMORA_SDL=OFF -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+bench: build
+	$(BUILD)/bin/platform_bench
+	bench/programs.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
+
+web: deps-test
+	@node web/build.mjs $(WEB_BUILD)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)

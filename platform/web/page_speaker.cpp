@@ -1,0 +1,114 @@
+#include "page_speaker.h"
+
+#include <emscripten.h>
+
+namespace {
+
+constexpr int kBeepHertz = 880;
+constexpr int kBeepMillis = 100;
+
+// The sound is made on the first key press or tap, as browsers want; a tone
+// that is on by then starts at once.
+EM_JS(void, pelmora_speaker_open, (double level, double ramp), {
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  var speaker = { context: null, hertz: 0, ramp: ramp };
+  speaker.start = function() {
+    try {
+      speaker.context = new Context();
+    } catch (e) {
+      return;
+    }
+    var context = speaker.context;
+    speaker.volume = context.createGain();
+    speaker.volume.gain.value = level;
+    speaker.volume.connect(context.destination);
+    speaker.envelope = context.createGain();
+    speaker.envelope.gain.value = 0;
+    speaker.envelope.connect(speaker.volume);
+    speaker.oscillator = context.createOscillator();
+    speaker.oscillator.type = "square";
+    speaker.oscillator.connect(speaker.envelope);
+    speaker.oscillator.start();
+    if (speaker.hertz > 0) speaker.tone(speaker.hertz);
+  };
+  speaker.tone = function(hertz) {
+    speaker.hertz = hertz;
+    if (!speaker.context) return;
+    var now = speaker.context.currentTime;
+    var gain = speaker.envelope.gain;
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(gain.value, now);
+    if (hertz > 0) {
+      speaker.oscillator.frequency.setValueAtTime(hertz, now);
+      gain.linearRampToValueAtTime(1, now + speaker.ramp);
+    } else {
+      gain.linearRampToValueAtTime(0, now + speaker.ramp);
+    }
+  };
+  Module.pelmoraSpeaker = speaker;
+  Module.pelmoraResumeSound = function() {
+    if (!speaker.context) speaker.start();
+    else if (speaker.context.state === "suspended") speaker.context.resume();
+  };
+});
+
+EM_JS(void, pelmora_speaker_tone, (int hertz), {
+  if (Module.pelmoraSpeaker) Module.pelmoraSpeaker.tone(hertz);
+});
+
+EM_JS(void, pelmora_speaker_beep, (int hertz, double seconds, double ramp), {
+  var speaker = Module.pelmoraSpeaker;
+  if (!speaker || !speaker.context) return;
+  var context = speaker.context;
+  var now = context.currentTime;
+  var envelope = context.createGain();
+  envelope.gain.setValueAtTime(0, now);
+  envelope.gain.linearRampToValueAtTime(1, now + ramp);
+  envelope.gain.setValueAtTime(1, now + seconds);
+  envelope.gain.linearRampToValueAtTime(0, now + seconds + ramp);
+  envelope.connect(speaker.volume);
+  var beep = context.createOscillator();
+  beep.type = "square";
+  beep.frequency.value = hertz;
+  beep.connect(envelope);
+  beep.start(now);
+  beep.stop(now + seconds + ramp);
+  beep.onended = function() { envelope.disconnect(); };
+});
+
+EM_JS(void, pelmora_speaker_close, (), {
+  var speaker = Module.pelmoraSpeaker;
+  if (!speaker) return;
+  if (speaker.context) {
+    speaker.oscillator.stop();
+    speaker.context.close();
+  }
+  Module.pelmoraSpeaker = null;
+  Module.pelmoraResumeSound = null;
+});
+
+}  // namespace
+
+namespace pelmora {
+
+void PageSpeaker::Open() {
+  if (open_) return;
+  pelmora_speaker_open(kLevel, kRampSeconds);
+  open_ = true;
+}
+
+void PageSpeaker::Close() {
+  if (open_) pelmora_speaker_close();
+  open_ = false;
+}
+
+void PageSpeaker::Tone(int hertz) {
+  if (open_) pelmora_speaker_tone(hertz > 0 ? hertz : 0);
+}
+
+void PageSpeaker::FullBufferBeep() {
+  if (open_) pelmora_speaker_beep(kBeepHertz, kBeepMillis / 1000.0, kRampSeconds);
+}
+
+}  // namespace pelmora

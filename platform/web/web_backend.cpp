@@ -1,0 +1,165 @@
+#include "web_backend.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "machine.h"
+#include "page_clock.h"
+#include "page_keyboard.h"
+#include "page_screen.h"
+#include "page_speaker.h"
+#include "page_waits.h"
+
+namespace pelmora {
+namespace {
+
+// The page is shown again at most this often, as a display refreshes.
+constexpr std::int64_t kFrameMicros = 16667;
+// The longest the program stays away from its loop, so that Ctrl+Break is
+// heard soon.
+constexpr std::int64_t kLongestSleepMicros = 50000;
+// Drawing time is slept off once this much has gathered, not per call.
+constexpr std::int64_t kDrawingSlackMicros = 10000;
+// A wait for a key with nothing to show wakes this seldom.
+constexpr int kIdleMillis = 1000;
+
+int MillisFor(std::int64_t micros) {
+  return static_cast<int>((std::max<std::int64_t>(micros, 0) + 999) / 1000);
+}
+
+class WebBackend : public Backend, public KeyTarget {
+ public:
+  WebBackend(const Settings& settings, Frame& frame, KeyBuffer& keys)
+      : settings_(settings), frame_(frame), keys_(keys) {}
+  ~WebBackend() override { CloseScreen(); }
+
+  bool OpenScreen(std::string& why) override;
+  void CloseScreen() override;
+  std::int64_t Now() override { return PageMicrosSinceMidnight(); }
+  void SleepUntil(std::int64_t when) override;
+  void ChargeDrawing(std::int64_t micros) override;
+  bool WaitForKeystroke() override;
+  void Present() override;
+  void Tone(int hertz) override { speaker_.Tone(hertz); }
+
+  void Push(Keystroke keystroke) override {
+    if (!keys_.Push(keystroke)) speaker_.FullBufferBeep();
+  }
+  void Break() override { break_requested_ = true; }
+
+ private:
+  // Ends the program if the user asked for it; called where it waits.
+  void HonourBreak() {
+    if (break_requested_) EndProgram(2);
+  }
+  // Shows the frame if it changed and the last picture is old enough;
+  // returns the microseconds until it will be, 0 if nothing waits.
+  std::int64_t ShowFrameIfDue();
+  // Sleeps until `deadline` on the page's clock, frames shown meanwhile.
+  void SleepShowing(std::int64_t deadline);
+
+  const Settings& settings_;
+  Frame& frame_;
+  KeyBuffer& keys_;
+  PageScreen screen_;
+  PageSpeaker speaker_;
+  bool open_ = false;
+  bool frame_changed_ = false;
+  bool break_requested_ = false;
+  std::int64_t shown_at_ = 0;
+  std::int64_t drawing_done_at_ = 0;
+};
+
+bool WebBackend::OpenScreen(std::string& why) {
+  if (!screen_.Open(frame_.width, frame_.height)) {
+    why = "the page has no canvas";
+    return false;
+  }
+  open_ = true;
+  ListenForKeys(*this);
+  if (settings_.sound) speaker_.Open();
+  // The canvas shows black at once, as a monitor switching modes does.
+  screen_.Show(frame_);
+  shown_at_ = Now();
+  return true;
+}
+
+void WebBackend::CloseScreen() {
+  if (!open_) return;
+  StopListeningForKeys();
+  speaker_.Close();
+  screen_.Close();
+  open_ = false;
+}
+
+void WebBackend::SleepUntil(std::int64_t when) {
+  if (!open_) {
+    SleepMillis(MillisFor(when - Now()));
+    return;
+  }
+  SleepShowing(when);
+}
+
+void WebBackend::SleepShowing(std::int64_t deadline) {
+  for (;;) {
+    HonourBreak();
+    const std::int64_t until_frame = ShowFrameIfDue();
+    const std::int64_t now = Now();
+    if (now >= deadline) return;
+    std::int64_t wait = std::min(deadline - now, kLongestSleepMicros);
+    if (until_frame > 0) wait = std::min(wait, until_frame);
+    SleepMillis(MillisFor(wait));
+  }
+}
+
+void WebBackend::ChargeDrawing(std::int64_t micros) {
+  frame_changed_ = true;
+  if (!open_) return;
+  const std::int64_t now = Now();
+  drawing_done_at_ = std::max(drawing_done_at_, now) + micros;
+  if (drawing_done_at_ - now < kDrawingSlackMicros) return;
+  SleepShowing(drawing_done_at_);
+}
+
+bool WebBackend::WaitForKeystroke() {
+  if (!open_) return false;
+  // The page hears of the wait once the canvas shows all that was drawn.
+  bool told = false;
+  for (;;) {
+    HonourBreak();
+    if (!keys_.Empty()) break;
+    const std::int64_t until_frame = ShowFrameIfDue();
+    if (until_frame == 0 && !told) {
+      screen_.SetWaitingForKey(true);
+      told = true;
+    }
+    WaitForKeyMillis(until_frame > 0 ? MillisFor(until_frame) : kIdleMillis);
+  }
+  if (told) screen_.SetWaitingForKey(false);
+  return true;
+}
+
+void WebBackend::Present() {
+  frame_changed_ = true;
+  ShowFrameIfDue();
+}
+
+std::int64_t WebBackend::ShowFrameIfDue() {
+  if (!frame_changed_ || !open_) return 0;
+  const std::int64_t now = Now();
+  const std::int64_t due = shown_at_ + kFrameMicros;
+  if (now < due) return due - now;
+  screen_.Show(frame_);
+  shown_at_ = now;
+  frame_changed_ = false;
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend(const Settings& settings, Frame& frame,
+                                        KeyBuffer& keys) {
+  return std::make_unique<WebBackend>(settings, frame, keys);
+}
+
+}  // namespace pelmora

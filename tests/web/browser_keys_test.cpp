@@ -1,0 +1,85 @@
+#include "browser_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pelmora {
+namespace {
+
+struct PressCase {
+  const char* what;
+  BrowserKey press;
+  KeyMeaning meaning;
+  std::vector<Keystroke> keystrokes;
+};
+
+constexpr KeyModifiers kPlain{};
+constexpr KeyModifiers kCtrl{.ctrl = true};
+constexpr KeyModifiers kAlt{.alt = true};
+constexpr KeyModifiers kAltGr{.ctrl = true, .alt = true};
+constexpr KeyModifiers kNumLock{.num_lock = true};
+
+std::string Describe(const std::vector<Keystroke>& keys) {
+  std::string text;
+  for (const Keystroke& k : keys)
+    text += "(" + std::to_string(k.ascii) + "," + std::to_string(k.scan) + ")";
+  return text;
+}
+
+class BrowserKeyPress : public testing::TestWithParam<PressCase> {};
+
+TEST_P(BrowserKeyPress, GivesThePcKeystrokes) {
+  const PressCase& c = GetParam();
+  std::vector<Keystroke> out;
+  EXPECT_EQ(KeystrokesForBrowserKey(c.press, out), c.meaning) << c.what;
+  EXPECT_EQ(Describe(out), Describe(c.keystrokes)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BrowserKeyPress,
+    testing::Values(
+        // Keys of the table: their codes, and never their "character".
+        PressCase{"Enter", {"Enter", "Enter", kPlain}, KeyMeaning::kKeystrokes, {{13, 28}}},
+        PressCase{"keypad Enter", {"NumpadEnter", "Enter", kNumLock}, KeyMeaning::kKeystrokes, {{13, 28}}},
+        PressCase{"Escape", {"Escape", "Escape", kPlain}, KeyMeaning::kKeystrokes, {{27, 1}}},
+        PressCase{"cursor up", {"ArrowUp", "ArrowUp", kPlain}, KeyMeaning::kKeystrokes, {{0, 72}}},
+        PressCase{"F1", {"F1", "F1", kPlain}, KeyMeaning::kKeystrokes, {{0, 59}}},
+        // Typed characters: as the key's character, whatever the layout.
+        PressCase{"digit", {"Digit3", "3", kPlain}, KeyMeaning::kKeystrokes, {{'3', 0}}},
+        PressCase{"letter on an AZERTY key", {"KeyQ", "a", kPlain}, KeyMeaning::kKeystrokes, {{'a', 0}}},
+        PressCase{"capital", {"KeyB", "B", kPlain}, KeyMeaning::kKeystrokes, {{'B', 0}}},
+        PressCase{"blank", {"Space", " ", kPlain}, KeyMeaning::kKeystrokes, {{' ', 0}}},
+        PressCase{"keypad digit with Num Lock", {"Numpad7", "7", kNumLock}, KeyMeaning::kKeystrokes, {{'7', 0}}},
+        // Without Num Lock the keypad is the cursor block, even where the
+        // browser still names the digit.
+        PressCase{"keypad without Num Lock", {"Numpad7", "7", kPlain}, KeyMeaning::kKeystrokes, {{0, 71}}},
+        PressCase{"keypad 5 without Num Lock", {"Numpad5", "Clear", kPlain}, KeyMeaning::kNothing, {}},
+        // Ctrl with a letter: the control code of the layout's letter, with
+        // the scan code of the key's place.
+        PressCase{"Ctrl+C", {"KeyC", "c", kCtrl}, KeyMeaning::kKeystrokes, {{3, 46}}},
+        PressCase{"Ctrl+A on an AZERTY key", {"KeyQ", "a", kCtrl}, KeyMeaning::kKeystrokes, {{1, 16}}},
+        PressCase{"Ctrl with a digit types nothing", {"Digit1", "1", kCtrl}, KeyMeaning::kNothing, {}},
+        // AltGr (Ctrl and Alt together) types the layout's third character.
+        PressCase{"AltGr", {"KeyQ", "@", kAltGr}, KeyMeaning::kKeystrokes, {{'@', 0}}},
+        PressCase{"Alt with a letter", {"KeyX", "x", kAlt}, KeyMeaning::kKeystrokes, {{'x', 0}}},
+        // What a PC has no byte for, and what belongs to the browser.
+        PressCase{"not ASCII", {"KeyE", "\xC3\xA9", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"a modifier alone", {"ShiftLeft", "Shift", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"a dead key", {"BracketLeft", "Dead", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"nothing known", {"", "", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"Command with a letter", {"KeyC", "c", kPlain, true}, KeyMeaning::kNothing, {}},
+        // Ctrl+Break stops the program.
+        PressCase{"Ctrl+Pause", {"Pause", "Pause", kCtrl}, KeyMeaning::kBreak, {}},
+        PressCase{"Ctrl+Scroll Lock", {"ScrollLock", "ScrollLock", kCtrl}, KeyMeaning::kBreak, {}},
+        PressCase{"Pause alone", {"Pause", "Pause", kPlain}, KeyMeaning::kNothing, {}}));
+
+TEST(BrowserKeyPress, AppendsToWhatIsThere) {
+  std::vector<Keystroke> out{{'x', 0}};
+  KeystrokesForBrowserKey({"Digit5", "5", kPlain}, out);
+  EXPECT_EQ(Describe(out), "(120,0)(53,0)");
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,48 @@
+// What each level costs to download: its .js and .wasm, plain and gzipped.
+import { existsSync, readFileSync, statSync } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+export const LEVELS = [1, 2, 3, 4];
+
+// The full name of `program` on PATH, or null.
+export function findOnPath(program) {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    if (!dir) continue;
+    try {
+      const file = path.join(dir, program);
+      if (statSync(file).isFile()) return file;
+    } catch {}
+  }
+  return null;
+}
+
+export function onPath(program) {
+  return findOnPath(program) !== null;
+}
+
+// For each level built into `site`: its bytes, plain and gzipped (level 9).
+export function measureSizes(site) {
+  const rows = [];
+  for (const level of LEVELS) {
+    const files = ["js", "wasm"].map((ext) => path.join(site, `pelmora${level}.${ext}`));
+    if (!files.every((f) => existsSync(f))) continue;
+    let plain = 0;
+    let gzipped = 0;
+    for (const file of files) {
+      const bytes = readFileSync(file);
+      plain += bytes.length;
+      gzipped += gzipSync(bytes, { level: 9 }).length;
+    }
+    rows.push({ level, plain, gzipped });
+  }
+  return rows;
+}
+
+export function reportSizes(site) {
+  const rows = measureSizes(site);
+  console.log(`Site: ${site}`);
+  for (const { level, plain, gzipped } of rows)
+    console.log(`  pelmora${level}: ${(plain / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped (.js + .wasm)`);
+  return rows;
+}
