@@ -8,6 +8,9 @@
 
 #include "backend.h"
 #include "clock_ticks.h"
+#ifdef PELMORA_FUZZ
+#include "machine.h"
+#endif
 
 namespace pelmora {
 namespace {
@@ -60,6 +63,14 @@ class HeadlessBackend : public Backend {
 
  private:
   int NextByte() {
+#ifdef PELMORA_FUZZ
+    // Fuzz runs take their keys from memory: one run per input, no files.
+    std::string_view& keys = InMemoryKeys();
+    if (keys.empty()) return -1;
+    const unsigned char next = static_cast<unsigned char>(keys.front());
+    keys.remove_prefix(1);
+    return next;
+#endif
     if (fd_ < 0) {
       // Opened on the first read, so a FIFO's writer may start after us.
       fd_ = keys_path_.empty() ? 0 : open(keys_path_.c_str(), O_RDONLY);

@@ -329,8 +329,8 @@ void SdlBackend::Push(Keystroke key) {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const Settings& settings, Frame& frame,
-                                        KeyBuffer& keys) {
+std::unique_ptr<Backend> MakeDisplayBackend(const Settings& settings, Frame& frame,
+                                            KeyBuffer& keys) {
   return std::make_unique<SdlBackend>(settings, frame, keys);
 }
 

@@ -44,9 +44,11 @@ class Backend {
   virtual void Tone(int hertz) = 0;
 };
 
-// The backend chosen by the settings, given the frame and key buffer the core
-// owns. Defined by the backends' own files.
+// The backends, given the frame and key buffer the core owns; each is
+// defined by its own folder. The display backend is the one a pupil sees:
+// the SDL window on the desktop, the page in the browser build (null when
+// the program was built without one).
 std::unique_ptr<Backend> MakeHeadlessBackend(const Settings&, Frame&, KeyBuffer&);
-std::unique_ptr<Backend> MakeSdlBackend(const Settings&, Frame&, KeyBuffer&);
+std::unique_ptr<Backend> MakeDisplayBackend(const Settings&, Frame&, KeyBuffer&);
 
 }  // namespace pelmora

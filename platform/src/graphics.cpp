@@ -68,6 +68,11 @@ void ResetDrawingState() {
 }
 
 }  // namespace
+
+#ifdef PELMORA_FUZZ
+void ResetGraphicsState() { G() = GraphicsState{}; }
+#endif
+
 }  // namespace pelmora
 
 using namespace pelmora;

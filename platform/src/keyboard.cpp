@@ -11,6 +11,8 @@
 namespace pelmora {
 namespace {
 
+constexpr std::size_t kLineLimit = 127;
+
 // Takes the next code, waiting for one. False when input has ended. A read
 // announces its wait (trace flushed, snapshot taken, frame shown) once.
 bool NextCode(Machine& m, int& code, bool& announced) {
@@ -59,7 +61,9 @@ std::string ReadLine() {
         break;
       }
       if (code == 13) break;
-      line += static_cast<char>(code);
+      // As DOS's line input, at most 127 characters are kept; the rest of a
+      // long line is dropped, so a flood of keys at a prompt costs no memory.
+      if (line.size() < kLineLimit) line += static_cast<char>(code);
     }
   }
   m.trace.Line("ReadLine -> " + Quoted(line));

@@ -14,9 +14,17 @@
 namespace pelmora {
 namespace {
 
+[[noreturn]] void EndProcess(int status) {
+#ifdef PELMORA_FUZZ
+  throw ProgramEnded{status};
+#else
+  std::exit(status);
+#endif
+}
+
 [[noreturn]] void Refuse(const std::string& line) {
   std::fprintf(stderr, "pelmora: %s\n", line.c_str());
-  std::exit(1);
+  EndProcess(1);
 }
 
 void PrepareSnapshots(const std::string& dir) {
@@ -39,7 +47,7 @@ std::unique_ptr<Machine> MakeMachine() {
   if (m->settings.video == "headless")
     m->backend = MakeHeadlessBackend(m->settings, m->frame, m->keys);
   else
-    m->backend = MakeSdlBackend(m->settings, m->frame, m->keys);
+    m->backend = MakeDisplayBackend(m->settings, m->frame, m->keys);
   if (!m->backend) Refuse("PELMORA_VIDEO: the " + m->settings.video + " backend is not built in");
   if (!m->settings.wav_path.empty()) {
     m->wav = std::make_unique<WavWriter>();
@@ -48,12 +56,31 @@ std::unique_ptr<Machine> MakeMachine() {
   return m;
 }
 
+std::unique_ptr<Machine>& MachineSlot() {
+  static std::unique_ptr<Machine> machine;
+  return machine;
+}
+
 }  // namespace
 
 Machine& TheMachine() {
-  static std::unique_ptr<Machine> machine = MakeMachine();
+  std::unique_ptr<Machine>& machine = MachineSlot();
+  if (!machine) machine = MakeMachine();
   return *machine;
 }
+
+#ifdef PELMORA_FUZZ
+std::string_view& InMemoryKeys() {
+  static std::string_view keys;
+  return keys;
+}
+
+void ResetMachine(std::string_view keys) {
+  MachineSlot().reset();
+  ResetGraphicsState();
+  InMemoryKeys() = keys;
+}
+#endif
 
 void BeginWaitForInput() {
   Machine& m = TheMachine();
@@ -89,7 +116,7 @@ void ChargeDrawing(std::int64_t pixels) {
   m.trace.Line("Exit " + std::to_string(status));
   m.trace.Close();
   std::fflush(stdout);
-  std::exit(status);
+  EndProcess(status);
 }
 
 [[noreturn]] void EndOfInput() {

@@ -3,7 +3,7 @@
 
 namespace pelmora {
 
-std::unique_ptr<Backend> MakeSdlBackend(const Settings&, Frame&, KeyBuffer&) {
+std::unique_ptr<Backend> MakeDisplayBackend(const Settings&, Frame&, KeyBuffer&) {
   return nullptr;
 }
 

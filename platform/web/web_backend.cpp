@@ -1,4 +1,7 @@
-#include "web_backend.h"
+// The browser: the emulated screen on the page's canvas, keys from the page's
+// keyboard events and its on-screen keypad, the speaker through WebAudio and
+// the page's clock. Every wait hands control back to the page.
+#include "backend.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,8 +160,8 @@ std::int64_t WebBackend::ShowFrameIfDue() {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWebBackend(const Settings& settings, Frame& frame,
-                                        KeyBuffer& keys) {
+std::unique_ptr<Backend> MakeDisplayBackend(const Settings& settings, Frame& frame,
+                                            KeyBuffer& keys) {
   return std::make_unique<WebBackend>(settings, frame, keys);
 }
 
