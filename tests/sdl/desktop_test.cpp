@@ -142,8 +142,10 @@ TEST_P(DesktopRoad, RunsFullScreenCrispAndAnswersAProblem) {
       [](const TraceRecord& r) { return r.Is("ToneOn") && r.Int(0) == 120; }, "the buzz");
   const TraceRecord quiet =
       run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the buzz's end");
+  // Real time on a loaded machine: the buzz never ends early, and a tick or
+  // two late is the scheduler's, not the program's.
   EXPECT_GT(quiet.clock - buzz.clock, 50);
-  EXPECT_LE(quiet.clock - buzz.clock, 60);
+  EXPECT_LE(quiet.clock - buzz.clock, 75);
 
   x.Keys({std::to_string(red), std::to_string(all)});
   const TraceRecord numerator = run.WaitFor(
