@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "display_lost.h"
 #include "end_signals.h"
 #include "machine.h"
 #include "pc_keys.h"
@@ -127,6 +128,7 @@ bool SdlBackend::OpenScreen(std::string& why) {
     return false;
   }
   sdl_started_ = true;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchForLostDisplay();
   if (!driver_chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
     why = NoDisplayReason();
     CloseScreen();

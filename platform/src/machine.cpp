@@ -119,6 +119,14 @@ void ChargeDrawing(std::int64_t pixels) {
   EndProcess(status);
 }
 
+[[noreturn]] void AbandonProgram(int status) {
+  Machine& m = TheMachine();
+  m.trace.Line("Exit " + std::to_string(status));
+  m.trace.Close();
+  std::fflush(stdout);
+  _exit(status);
+}
+
 [[noreturn]] void EndOfInput() {
   Machine& m = TheMachine();
   if (m.graphics_active) {

@@ -47,6 +47,10 @@ void TakeSnapshot();
 // Leaves graphics mode if active, writes the trace's Exit line, ends.
 [[noreturn]] void EndProgram(int status);
 
+// Ends at once without leaving graphics mode: for when the display itself
+// is gone. The trace still gets its Exit line.
+[[noreturn]] void AbandonProgram(int status);
+
 // The key stream ended while the program waited for input.
 [[noreturn]] void EndOfInput();
 

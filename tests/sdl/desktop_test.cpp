@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <chrono>
 #include <thread>
 
@@ -256,6 +258,20 @@ TEST(Desktop, SignalsEndTheProgramWithTheirStatus) {
     EXPECT_EQ(records.back().line.substr(records.back().line.find(' ') + 1),
               "Exit " + std::to_string(128 + signal_number));
   }
+}
+
+TEST(Desktop, LosingTheDisplayEndsTheProgram) {
+  REQUIRE_X();
+  auto x = std::make_unique<XDisplay>(640, 480);
+  DesktopRun run(PELMORA1_PATH, x->Name());
+  run.WaitForText("Press <Enter> to continue:");
+  x->WaitForWindow(kTitle);
+  x.reset();  // the X server goes away under the window
+  EXPECT_EQ(run.WaitForExit(), 2);
+  EXPECT_EQ(run.Out(), "");
+  const auto records = run.RecordsSoFar();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().line.substr(records.back().line.find(' ') + 1), "Exit 2");
 }
 
 // No X server needed: without a display the start-up's error path is taken.
