@@ -9,19 +9,7 @@
 // A record may run on over several lines. The glyphs stand in ASCII order
 // from the blank on.
 //
-// Image body (little-endian), after the common image header:
-//   u8  format version (1)
-//   u8  font number
-//   u8  name length, then the name
-//   u16 text box height per size step, in 1/256 pixel
-//   u16 horizontal stretch against the vertical scale, in 1/256
-//   i8  top, i8 bottom: the vertical extent of all glyphs, in font units
-//   u8  first character (32), u8 glyph count (95)
-//   u8  number of glyph sets (1 or 2), then per set, smallest sizes first:
-//       u8 the largest text box height in pixels the set is drawn at
-//          (255: any), then per glyph: i8 left, i8 right, u8 stroke count,
-//          per stroke: u8 point count, then i8 x, i8 y per point
-// Font units run x to the right and y downwards, as in the .jhf files.
+// The image body it writes is described in platform/src/font_image_format.h.
 
 #include <algorithm>
 #include <cstdint>
@@ -34,24 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "font_image_format.h"
 #include "image_header.h"
 
 namespace {
 
-constexpr int kFirstChar = 32;
-constexpr int kGlyphCount = 95;  // 32..126
-constexpr int kFormatVersion = 1;
-
-struct Point {
-  int x;
-  int y;
-};
-
-struct Glyph {
-  int left = 0;
-  int right = 0;
-  std::vector<std::vector<Point>> strokes;
-};
+using namespace pelmora::font_image;
 
 // How each font of the programs is made. The heights per size step are
 // chosen for the sizes the pages use: Triplex 4 is the page text (25 pixels,
@@ -74,7 +50,6 @@ struct Recipe {
   int small_sizes_limit;         // the largest box height it is drawn at
 };
 
-constexpr int kAnyHeight = 255;
 
 constexpr Recipe kRecipes[] = {
     {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256, nullptr, 0},
@@ -82,11 +57,6 @@ constexpr Recipe kRecipes[] = {
     {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256, nullptr, 0},
     {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256, nullptr, 0},
     {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256, nullptr, 0},
-};
-
-struct GlyphSet {
-  int limit;
-  std::vector<Glyph> glyphs;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -238,7 +208,7 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
 
 std::vector<unsigned char> MakeImage(const std::vector<unsigned char>& body) {
   ByteWriter image;
-  for (char c : {'P', 'F', 'N', 'T'}) image.U8(c);
+  for (char c : kMagic) image.U8(c);
   image.U32(static_cast<std::uint32_t>(pelmora::kImageHeaderSize + body.size()));
   image.U32(pelmora::ImageChecksum(body.data(), body.size()));
   image.Append(body);

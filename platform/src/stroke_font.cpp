@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "font_image_format.h"
 #include "image_header.h"
-
-// The font image body is described in tools/hershey2font.cpp, which makes it.
 
 namespace pelmora {
 
 namespace {
 
-constexpr char kFontMagic[4] = {'P', 'F', 'N', 'T'};
-constexpr int kFormatVersion = 1;
-constexpr int kFirstChar = 32;
-constexpr int kGlyphCount = 95;
+using namespace font_image;
+
 constexpr int kMaxNumber = 4;
 constexpr std::size_t kMaxNameLength = 31;
 constexpr int kMinSize = 1;
@@ -25,24 +22,6 @@ constexpr int kMaxSize = 10;
 constexpr int kMaxStretchQ8 = 4 * 256;
 constexpr int kMaxHeightPerSizeQ8 = 64 * 256;
 constexpr int kMaxGlyphSets = 2;
-constexpr int kAnyHeight = 255;
-
-struct Point {
-  int x;
-  int y;
-};
-
-struct Glyph {
-  int left = 0;
-  int right = 0;
-  std::vector<std::vector<Point>> strokes;
-};
-
-// The glyphs drawn at text box heights up to `limit` pixels.
-struct GlyphSet {
-  int limit = kAnyHeight;
-  std::vector<Glyph> glyphs;
-};
 
 // Reads the body front to back; any read past its end makes it fail for good.
 class BodyReader {
@@ -270,7 +249,7 @@ bool ImageFont::ParseGlyph(BodyReader& in, Glyph& glyph) const {
 std::unique_ptr<StrokeFont> StrokeFont::FromImage(const unsigned char* image) {
   const unsigned char* body = nullptr;
   std::size_t body_size = 0;
-  if (!CheckImage(image, kFontMagic, &body, &body_size)) return nullptr;
+  if (!CheckImage(image, kMagic, &body, &body_size)) return nullptr;
   BodyReader in(body, body_size);
   return ImageFont::Parse(in);
 }

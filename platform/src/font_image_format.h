@@ -1,0 +1,46 @@
+// The body of a font image, as tools/hershey2font writes it and StrokeFont
+// reads it (little-endian, after the common image header):
+//
+//   u8  format version (1)
+//   u8  font number
+//   u8  name length, then the name
+//   u16 text box height per size step, in 1/256 pixel
+//   u16 horizontal stretch against the vertical scale, in 1/256
+//   i8  top, i8 bottom: the vertical extent of all glyphs, in font units
+//   u8  first character (32), u8 glyph count (95)
+//   u8  number of glyph sets (1 or 2), then per set, smallest sizes first:
+//       u8 the largest text box height in pixels the set is drawn at
+//          (255: any), then per glyph: i8 left, i8 right, u8 stroke count,
+//          per stroke: u8 point count, then i8 x, i8 y per point
+//
+// Font units run x to the right and y downwards, as in the .jhf files.
+#pragma once
+
+#include <vector>
+
+namespace pelmora::font_image {
+
+constexpr char kMagic[4] = {'P', 'F', 'N', 'T'};
+constexpr int kFormatVersion = 1;
+constexpr int kFirstChar = 32;
+constexpr int kGlyphCount = 95;  // 32..126
+constexpr int kAnyHeight = 255;
+
+struct Point {
+  int x;
+  int y;
+};
+
+struct Glyph {
+  int left = 0;
+  int right = 0;
+  std::vector<std::vector<Point>> strokes;
+};
+
+// The glyphs drawn at text box heights up to `limit` pixels.
+struct GlyphSet {
+  int limit = kAnyHeight;
+  std::vector<Glyph> glyphs;
+};
+
+}  // namespace pelmora::font_image
