@@ -16,6 +16,9 @@ foreach(level 1 2 3 4)
   if(TARGET pelmora${level})
     add_custom_command(
       OUTPUT ${site_dir}/pelmora${level}.js ${site_dir}/pelmora${level}.wasm
+      # A copy of two files wants its folder there; the pages may not have
+      # made it yet.
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:pelmora${level}>
               $<TARGET_FILE_DIR:pelmora${level}>/pelmora${level}.wasm ${site_dir}
       DEPENDS pelmora${level} $<TARGET_FILE:pelmora${level}>)

@@ -93,6 +93,7 @@ class SdlBackend : public Backend {
   void WaitForEvent(std::int64_t micros);
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
+  bool TakeAltChordText(const SDL_KeyboardEvent& key);
   void Push(Keystroke key);
   // The sound device is opened at the first wait or tone, not before the
   // title is on the screen: opening it can take a while.
@@ -321,8 +322,25 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
   }
   if (IsBreakKey(code, modifiers)) EndProgram(2);
   if (code.empty()) return;
-  if (auto keystroke = PcKeystrokeForKey(code, modifiers, LayoutLetter(key.keysym.sym)))
-    Push(*keystroke);
+  const auto keystroke = PcKeystrokeForKey(code, modifiers, LayoutLetter(key.keysym.sym));
+  if (!keystroke) return;
+  if (modifiers.alt && !TakeAltChordText(key)) return;
+  Push(*keystroke);
+}
+
+// The key of an Alt chord types its character as well, in the event right
+// after the key's: the chord takes it off the queue. Right Alt may be AltGr,
+// which X11 tells only by that character, another than the key's own; then
+// the character stands and the chord is none (false).
+bool SdlBackend::TakeAltChordText(const SDL_KeyboardEvent& key) {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+      next.type != SDL_TEXTINPUT)
+    return true;
+  const bool right_alt_alone = (key.keysym.mod & KMOD_ALT) == KMOD_RALT;
+  if (right_alt_alone && !IsTheKeysOwnText(key.keysym.sym, next.text.text)) return false;
+  SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+  return true;
 }
 
 void SdlBackend::Push(Keystroke key) {

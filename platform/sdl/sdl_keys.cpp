@@ -48,6 +48,18 @@ constexpr Name kNames[] = {
     {SDL_SCANCODE_KP_8, "Numpad8"},
     {SDL_SCANCODE_KP_9, "Numpad9"},
     {SDL_SCANCODE_KP_PERIOD, "NumpadDecimal"},
+    {SDL_SCANCODE_1, "Digit1"},
+    {SDL_SCANCODE_2, "Digit2"},
+    {SDL_SCANCODE_3, "Digit3"},
+    {SDL_SCANCODE_4, "Digit4"},
+    {SDL_SCANCODE_5, "Digit5"},
+    {SDL_SCANCODE_6, "Digit6"},
+    {SDL_SCANCODE_7, "Digit7"},
+    {SDL_SCANCODE_8, "Digit8"},
+    {SDL_SCANCODE_9, "Digit9"},
+    {SDL_SCANCODE_0, "Digit0"},
+    {SDL_SCANCODE_MINUS, "Minus"},
+    {SDL_SCANCODE_EQUALS, "Equal"},
     {SDL_SCANCODE_PAUSE, "Pause"},
     {SDL_SCANCODE_SCROLLLOCK, "ScrollLock"},
 };
@@ -69,13 +81,29 @@ std::string_view KeyCodeName(SDL_Scancode scancode) {
 }
 
 KeyModifiers ModifiersOf(Uint16 mods) {
-  return {.ctrl = (mods & KMOD_CTRL) != 0,
+  return {.shift = (mods & KMOD_SHIFT) != 0,
+          .ctrl = (mods & KMOD_CTRL) != 0,
           .alt = (mods & KMOD_ALT) != 0,
+          .alt_graph = (mods & KMOD_MODE) != 0,
           .num_lock = (mods & KMOD_NUM) != 0};
 }
 
 char LayoutLetter(SDL_Keycode keycode) {
   return keycode >= SDLK_a && keycode <= SDLK_z ? static_cast<char>(keycode) : 0;
+}
+
+bool IsTheKeysOwnText(SDL_Keycode keycode, std::string_view utf8) {
+  if (utf8.empty()) return false;
+  // One UTF-8 sequence: its lead byte tells how many bytes follow.
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (utf8.size() != length) return false;
+  Uint32 c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i)
+    c = c << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  if (c == static_cast<Uint32>(keycode)) return true;
+  // With Shift (or Caps Lock) the letter comes as a capital.
+  return keycode >= SDLK_a && keycode <= SDLK_z && c == static_cast<Uint32>(keycode - 32);
 }
 
 }  // namespace pelmora

@@ -18,4 +18,9 @@ KeyModifiers ModifiersOf(Uint16 sdl_modifiers);
 // The letter 'a'..'z' the user's layout puts on the key, or 0.
 char LayoutLetter(SDL_Keycode keycode);
 
+// Whether the typed text is the key's own character (or its capital), as
+// Alt leaves it; AltGr types another one. X11 tells AltGr from right Alt in
+// no modifier, only in the text.
+bool IsTheKeysOwnText(SDL_Keycode keycode, std::string_view utf8);
+
 }  // namespace pelmora

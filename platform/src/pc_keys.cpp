@@ -15,18 +15,35 @@ struct KeyEntry {
 constexpr KeyEntry kKeys[] = {
     {"Enter", {13, 28}},       {"NumpadEnter", {13, 28}},
     {"Escape", {27, 1}},       {"Backspace", {8, 14}},
-    {"Tab", {9, 15}},          {"F1", {0, 59}},
-    {"F2", {0, 60}},           {"F3", {0, 61}},
-    {"F4", {0, 62}},           {"F5", {0, 63}},
-    {"F6", {0, 64}},           {"F7", {0, 65}},
-    {"F8", {0, 66}},           {"F9", {0, 67}},
-    {"F10", {0, 68}},          {"F11", {0, 133}},
-    {"F12", {0, 134}},         {"ArrowUp", {0, 72}},
+    {"Tab", {9, 15}},          {"ArrowUp", {0, 72}},
     {"ArrowDown", {0, 80}},    {"ArrowLeft", {0, 75}},
     {"ArrowRight", {0, 77}},   {"Home", {0, 71}},
     {"End", {0, 79}},          {"PageUp", {0, 73}},
     {"PageDown", {0, 81}},     {"Insert", {0, 82}},
     {"Delete", {0, 83}},
+};
+
+// The function keys give 0 and a scan code of their own for each modifier.
+struct FunctionKey {
+  std::string_view code;
+  std::uint8_t plain, shift, ctrl, alt;
+};
+
+constexpr FunctionKey kFunctionKeys[] = {
+    {"F1", 59, 84, 94, 104},  {"F2", 60, 85, 95, 105},
+    {"F3", 61, 86, 96, 106},  {"F4", 62, 87, 97, 107},
+    {"F5", 63, 88, 98, 108},  {"F6", 64, 89, 99, 109},
+    {"F7", 65, 90, 100, 110}, {"F8", 66, 91, 101, 111},
+    {"F9", 67, 92, 102, 112}, {"F10", 68, 93, 103, 113},
+    {"F11", 133, 135, 137, 139}, {"F12", 134, 136, 138, 140},
+};
+
+// Alt with the keys of the top row that the BIOS knows besides the letters.
+constexpr KeyEntry kAltTopRow[] = {
+    {"Digit1", {0, 120}}, {"Digit2", {0, 121}}, {"Digit3", {0, 122}},
+    {"Digit4", {0, 123}}, {"Digit5", {0, 124}}, {"Digit6", {0, 125}},
+    {"Digit7", {0, 126}}, {"Digit8", {0, 127}}, {"Digit9", {0, 128}},
+    {"Digit0", {0, 129}}, {"Minus", {0, 130}},  {"Equal", {0, 131}},
 };
 
 // The keypad's second meaning when Num Lock is off; with Num Lock on its
@@ -58,14 +75,40 @@ char LetterOfCode(std::string_view code) {
   return 0;
 }
 
+std::optional<Keystroke> FunctionKeystroke(std::string_view code,
+                                           KeyModifiers modifiers) {
+  for (const FunctionKey& key : kFunctionKeys) {
+    if (key.code != code) continue;
+    // The BIOS looks at Alt first, then Ctrl, then Shift.
+    if (modifiers.alt && !modifiers.alt_graph) return Keystroke{0, key.alt};
+    if (modifiers.ctrl) return Keystroke{0, key.ctrl};
+    if (modifiers.shift) return Keystroke{0, key.shift};
+    return Keystroke{0, key.plain};
+  }
+  return std::nullopt;
+}
+
+// Alt with a letter, a digit, '-' or '=': 0 and the scan code of the PC's
+// key marked so, the letter being the one the layout puts on the key.
+std::optional<Keystroke> AltChord(std::string_view code, char letter) {
+  if (const char place = LetterOfCode(code)) {
+    if (letter < 'a' || letter > 'z') letter = place;
+    return Keystroke{0, kLetterScan[letter - 'a']};
+  }
+  return Find(kAltTopRow, code);
+}
+
 }  // namespace
 
 std::optional<Keystroke> PcKeystrokeForKey(std::string_view code,
                                            KeyModifiers modifiers,
                                            char letter) {
   if (auto key = Find(kKeys, code)) return key;
+  if (auto key = FunctionKeystroke(code, modifiers)) return key;
   if (!modifiers.num_lock)
     if (auto key = Find(kKeypadCursorKeys, code)) return key;
+  if (modifiers.alt && !modifiers.ctrl && !modifiers.alt_graph)
+    return AltChord(code, letter);
   if (modifiers.ctrl && !modifiers.alt) {
     const char place = LetterOfCode(code);
     if (letter < 'a' || letter > 'z') letter = place;

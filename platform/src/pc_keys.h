@@ -13,16 +13,22 @@
 namespace pelmora {
 
 struct KeyModifiers {
+  bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  // AltGr, where the backend can tell it from Alt: it types the layout's
+  // third character on a key and makes no Alt chord.
+  bool alt_graph = false;
   bool num_lock = false;
 };
 
 // The keystroke for a key that types no character of its own: Enter, Escape,
-// Backspace, Tab, the cursor and function keys, and Ctrl with a letter.
+// Backspace, Tab, the cursor and function keys (also with Shift, Ctrl or
+// Alt), Ctrl with a letter, and Alt with a letter, a digit, '-' or '='.
 // Nothing for keys whose character arrives as typed text, or that a PC
 // ignores. `letter` is the letter 'a'..'z' the user's layout puts on the key
-// (0 when it puts none), so Ctrl+A is the key marked A.
+// (0 when it puts none), so Ctrl+A and Alt+A are the key marked A. Ctrl with
+// Alt is AltGr on many layouts and makes no Alt chord of a typing key.
 std::optional<Keystroke> PcKeystrokeForKey(std::string_view code,
                                            KeyModifiers modifiers,
                                            char letter = 0);

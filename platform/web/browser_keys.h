@@ -26,8 +26,9 @@ enum class KeyMeaning {
 };
 
 // Appends the keystrokes of one key press to `out`. A key with a code of its
-// own in the table (Enter, the cursor and function keys, Ctrl with a letter)
-// gives that; any other key gives the character it types, if the PC has it.
+// own in the table (Enter, the cursor and function keys, Ctrl with a letter,
+// Alt with a letter or digit) gives that, and not its character; any other
+// key gives the character it types, if the PC has it.
 KeyMeaning KeystrokesForBrowserKey(const BrowserKey& press,
                                    std::vector<Keystroke>& out);
 

@@ -17,7 +17,7 @@ char key_fields[2 * kFieldSize];
 pelmora::KeyTarget* key_target = nullptr;
 std::vector<pelmora::Keystroke> keystrokes;
 
-enum KeyFlags { kCtrl = 1, kAlt = 2, kNumLock = 4, kMeta = 8 };
+enum KeyFlags { kCtrl = 1, kAlt = 2, kNumLock = 4, kMeta = 8, kShift = 16, kAltGraph = 32 };
 
 // Alt+Enter switches full screen, as on the desktop; browsers allow that only
 // in answer to a key or a tap, so it is done here and not by the program.
@@ -42,9 +42,9 @@ EM_JS(void, pelmora_keys_listen, (char* fields, int field_size), {
       event.preventDefault();
       return;
     }
-    var flags = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
-                (event.getModifierState && event.getModifierState("NumLock") ? 4 : 0) |
-                (event.metaKey ? 8 : 0);
+    var state = function(name) { return event.getModifierState && event.getModifierState(name); };
+    var flags = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (state("NumLock") ? 4 : 0) |
+                (event.metaKey ? 8 : 0) | (event.shiftKey ? 16 : 0) | (state("AltGraph") ? 32 : 0);
     if (press(event.code, event.key, flags)) event.preventDefault();
   }
   window.addEventListener("keydown", onKeyDown, true);
@@ -70,8 +70,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pelmora_key(int flags) {
   const BrowserKey press{
       .code = key_fields,
       .key = key_fields + kFieldSize,
-      .modifiers = {.ctrl = (flags & kCtrl) != 0,
+      .modifiers = {.shift = (flags & kShift) != 0,
+                    .ctrl = (flags & kCtrl) != 0,
                     .alt = (flags & kAlt) != 0,
+                    .alt_graph = (flags & kAltGraph) != 0,
                     .num_lock = (flags & kNumLock) != 0},
       .meta = (flags & kMeta) != 0};
   keystrokes.clear();

@@ -170,12 +170,41 @@ TEST(Desktop, KeysArriveAsTheBiosGivesThem) {
   DesktopRun run(PELMORA1_PATH, x.Name());
   run.WaitForText("Press <Enter> to continue:");
   x.WaitForWindow(kTitle);
-  // The prompt's line read takes every code up to Enter.
-  x.Keys({"a", "Escape", "F1", "Up", "ctrl+c", "BackSpace", "Tab", "F12", "Return"});
+  // The prompt's line read takes every code up to Enter. Alt with a letter
+  // or digit is 0 and a scan code, and never the letter or digit as well.
+  x.Keys({"a", "Escape", "F1", "Up", "ctrl+c", "BackSpace", "Tab", "F12", "alt+a",
+          "shift+F1", "ctrl+F2", "alt+F12", "alt+1", "alt+0", "alt+minus", "alt+equal",
+          "shift+alt+x", "ctrl+F11", "Return"});
   const TraceRecord line =
       run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
   ASSERT_FALSE(line.results.empty());
-  EXPECT_EQ(line.results[0], std::string("a\x1b\0;\0H\x03\b\t\0\x86", 11));
+  const std::string codes[] = {
+      "a", "\x1b", {0, 59}, {0, 72}, "\x03", "\b", "\t", {0, '\x86'},
+      {0, 30}, {0, 84}, {0, 95}, {0, '\x8c'}, {0, 120}, {0, '\x81'},
+      {0, '\x82'}, {0, '\x83'}, {0, 45}, {0, '\x89'}};
+  std::string expected;
+  for (const std::string& c : codes) expected += c;
+  EXPECT_EQ(line.results[0], expected);
+  x.CloseWindow(x.WaitForWindow(kTitle).id);
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// On a German layout right Alt is AltGr, which X11 reports as right Alt:
+// AltGr with Q must still type '@', while left Alt with A stays a chord.
+TEST(Desktop, AltGrStillTypesItsCharacter) {
+  REQUIRE_X();
+  if (!OnPath("setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed";
+  XDisplay x(640, 480);
+  x.Run({"setxkbmap", "-layout", "de"});
+  DesktopRun run(PELMORA1_PATH, x.Name());
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  x.Keys({"ISO_Level3_Shift+q", "alt+a", "ISO_Level3_Shift+e", "shift+2", "Return"});
+  const TraceRecord line =
+      run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
+  ASSERT_FALSE(line.results.empty());
+  // The euro sign has no PC code and is dropped; Shift+2 is '"' there.
+  EXPECT_EQ(line.results[0], std::string("@\0\x1e\"", 4));
   x.CloseWindow(x.WaitForWindow(kTitle).id);
   EXPECT_EQ(run.WaitForExit(), 2);
 }

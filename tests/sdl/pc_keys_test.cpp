@@ -21,6 +21,9 @@ constexpr KeyModifiers kCtrl{.ctrl = true};
 constexpr KeyModifiers kAlt{.alt = true};
 constexpr KeyModifiers kCtrlAlt{.ctrl = true, .alt = true};
 constexpr KeyModifiers kNumLock{.num_lock = true};
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kShiftAlt{.shift = true, .alt = true};
+constexpr KeyModifiers kAltGr{.alt = true, .alt_graph = true};
 
 class PcKeyTable : public testing::TestWithParam<KeyCase> {};
 
@@ -64,9 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeyM", kCtrl, 'm', 13, 50}, KeyCase{"KeyZ", kCtrl, 'z', 26, 44},
         KeyCase{"KeyQ", kCtrl, 'a', 1, 16},  // AZERTY: A stands where Q is
         KeyCase{"KeyW", kCtrl, 0, 23, 17},   // a layout without Latin letters
+        // The function keys with Shift, Ctrl or Alt: 0 and a code of their
+        // own; Alt counts before Ctrl, Ctrl before Shift.
+        KeyCase{"F1", kShift, 0, 0, 84}, KeyCase{"F10", kShift, 0, 0, 93},
+        KeyCase{"F1", kCtrl, 0, 0, 94}, KeyCase{"F2", kCtrl, 0, 0, 95},
+        KeyCase{"F10", kCtrl, 0, 0, 103}, KeyCase{"F1", kAlt, 0, 0, 104},
+        KeyCase{"F10", kAlt, 0, 0, 113}, KeyCase{"F11", kShift, 0, 0, 135},
+        KeyCase{"F12", kShift, 0, 0, 136}, KeyCase{"F11", kCtrl, 0, 0, 137},
+        KeyCase{"F12", kCtrl, 0, 0, 138}, KeyCase{"F11", kAlt, 0, 0, 139},
+        KeyCase{"F12", kAlt, 0, 0, 140}, KeyCase{"F3", kCtrlAlt, 0, 0, 106},
+        KeyCase{"F4", kShiftAlt, 0, 0, 107}, KeyCase{"F5", kAltGr, 0, 0, 63},
+        // Alt with a letter: 0 and the scan code of the key marked with the
+        // layout's letter; with a digit, '-' or '=': 0 and 120 to 131.
+        KeyCase{"KeyA", kAlt, 'a', 0, 30}, KeyCase{"KeyZ", kAlt, 'z', 0, 44},
+        KeyCase{"KeyX", kShiftAlt, 'x', 0, 45},
+        KeyCase{"KeyQ", kAlt, 'a', 0, 30},  // AZERTY: A stands where Q is
+        KeyCase{"KeyW", kAlt, 0, 0, 17},    // a layout without Latin letters
+        KeyCase{"Digit1", kAlt, 0, 0, 120}, KeyCase{"Digit9", kAlt, 0, 0, 128},
+        KeyCase{"Digit0", kAlt, 0, 0, 129}, KeyCase{"Minus", kAlt, 0, 0, 130},
+        KeyCase{"Equal", kAlt, 0, 0, 131}, KeyCase{"Semicolon", kAlt, 'm', -1, 0},
+        KeyCase{"Space", kAlt, 0, -1, 0},
+        // AltGr, or Ctrl with Alt as AltGr is on many layouts, types its
+        // character: no chord.
+        KeyCase{"KeyQ", kAltGr, 'q', -1, 0}, KeyCase{"Digit2", kAltGr, 0, -1, 0},
+        KeyCase{"KeyA", kCtrlAlt, 'a', -1, 0}, KeyCase{"Digit7", kCtrlAlt, 0, -1, 0},
         // Letters, digits and the space come as typed text, not from here.
-        KeyCase{"KeyA", kPlain, 'a', -1, 0}, KeyCase{"KeyA", kAlt, 'a', -1, 0},
-        KeyCase{"KeyA", kCtrlAlt, 'a', -1, 0}, KeyCase{"Digit1", kPlain, 0, -1, 0},
+        KeyCase{"KeyA", kPlain, 'a', -1, 0}, KeyCase{"KeyA", kShift, 'a', -1, 0},
+        KeyCase{"Digit1", kPlain, 0, -1, 0}, KeyCase{"Digit1", kShift, 0, -1, 0},
+        KeyCase{"Digit1", kCtrl, 0, -1, 0}, KeyCase{"Minus", kPlain, 0, -1, 0},
         KeyCase{"Space", kPlain, 0, -1, 0}, KeyCase{"ShiftLeft", kPlain, 0, -1, 0},
         KeyCase{"Pause", kPlain, 0, -1, 0}, KeyCase{"", kCtrl, 0, -1, 0}));
 

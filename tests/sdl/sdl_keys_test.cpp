@@ -30,14 +30,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SdlKeyCase{SDL_SCANCODE_KP_PERIOD, "NumpadDecimal"},
                     SdlKeyCase{SDL_SCANCODE_A, "KeyA"}, SdlKeyCase{SDL_SCANCODE_Z, "KeyZ"},
                     SdlKeyCase{SDL_SCANCODE_PAUSE, "Pause"},
-                    SdlKeyCase{SDL_SCANCODE_SPACE, ""}, SdlKeyCase{SDL_SCANCODE_1, ""}));
+                    SdlKeyCase{SDL_SCANCODE_1, "Digit1"}, SdlKeyCase{SDL_SCANCODE_0, "Digit0"},
+                    SdlKeyCase{SDL_SCANCODE_MINUS, "Minus"},
+                    SdlKeyCase{SDL_SCANCODE_EQUALS, "Equal"},
+                    SdlKeyCase{SDL_SCANCODE_SPACE, ""},
+                    SdlKeyCase{SDL_SCANCODE_SEMICOLON, ""}));
 
 TEST(SdlKeys, EveryNamedKeyButTheBreakKeysIsInThePcTable) {
   for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
     const std::string_view code = KeyCodeName(static_cast<SDL_Scancode>(s));
     if (code.empty() || code == "Pause" || code == "ScrollLock" || code == "Numpad5")
       continue;
-    EXPECT_TRUE(PcKeystrokeForKey(code, {.ctrl = true}, 0).has_value()) << code;
+    EXPECT_TRUE(PcKeystrokeForKey(code, {.alt = true}, 0).has_value()) << code;
   }
 }
 
@@ -45,11 +49,28 @@ TEST(SdlKeys, ModifiersAndLayoutLetters) {
   EXPECT_TRUE(ModifiersOf(KMOD_LCTRL).ctrl);
   EXPECT_TRUE(ModifiersOf(KMOD_RALT).alt);
   EXPECT_TRUE(ModifiersOf(KMOD_NUM).num_lock);
-  const KeyModifiers none = ModifiersOf(KMOD_SHIFT | KMOD_CAPS);
-  EXPECT_FALSE(none.ctrl || none.alt || none.num_lock);
+  EXPECT_TRUE(ModifiersOf(KMOD_RSHIFT).shift);
+  EXPECT_TRUE(ModifiersOf(KMOD_MODE).alt_graph);
+  EXPECT_FALSE(ModifiersOf(KMOD_RALT).alt_graph);
+  const KeyModifiers none = ModifiersOf(KMOD_CAPS | KMOD_GUI);
+  EXPECT_FALSE(none.shift || none.ctrl || none.alt || none.alt_graph || none.num_lock);
   EXPECT_EQ(LayoutLetter(SDLK_q), 'q');
   EXPECT_EQ(LayoutLetter(SDLK_1), 0);
   EXPECT_EQ(LayoutLetter(SDLK_RETURN), 0);
+}
+
+// Right Alt as Alt leaves the key's character; as AltGr it types another.
+TEST(SdlKeys, TheKeysOwnTextTellsAltFromAltGr) {
+  EXPECT_TRUE(IsTheKeysOwnText(SDLK_a, "a"));
+  EXPECT_TRUE(IsTheKeysOwnText(SDLK_a, "A"));
+  EXPECT_TRUE(IsTheKeysOwnText(SDLK_1, "1"));
+  EXPECT_TRUE(IsTheKeysOwnText(0xDF, "\xC3\x9F"));  // the German sharp s key
+  EXPECT_FALSE(IsTheKeysOwnText(SDLK_q, "@"));
+  EXPECT_FALSE(IsTheKeysOwnText(SDLK_e, "\xE2\x82\xAC"));  // the euro sign
+  EXPECT_FALSE(IsTheKeysOwnText(0xDF, "\\"));
+  EXPECT_FALSE(IsTheKeysOwnText(SDLK_1, "!"));
+  EXPECT_FALSE(IsTheKeysOwnText(SDLK_a, "aa"));
+  EXPECT_FALSE(IsTheKeysOwnText(SDLK_a, ""));
 }
 
 }  // namespace

@@ -23,19 +23,6 @@ namespace {
 
 Display* Dpy(void* d) { return static_cast<Display*>(d); }
 
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path ? path : "/usr/bin:/bin";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string dir(rest.substr(0, colon));
-    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
-  return false;
-}
-
 int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
   std::vector<char*> args, envp;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -58,6 +45,19 @@ std::vector<std::string> Environment(const std::string& name, const std::string&
 }
 
 }  // namespace
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "/usr/bin:/bin";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string dir(rest.substr(0, colon));
+    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return false;
+}
 
 bool HaveXvfbAndXdotool() { return OnPath("Xvfb") && OnPath("xdotool"); }
 
@@ -169,14 +169,18 @@ void XDisplay::CloseWindow(unsigned long id) const {
   XFlush(d);
 }
 
-void XDisplay::Xdotool(const std::vector<std::string>& args) const {
-  std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
+void XDisplay::Run(const std::vector<std::string>& argv) const {
   const int pid = Spawn(argv, Environment("DISPLAY", name_));
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("xdotool failed");
+    throw std::runtime_error(argv[0] + " failed");
+}
+
+void XDisplay::Xdotool(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  Run(argv);
 }
 
 void XDisplay::Keys(const std::vector<std::string>& keys) const {

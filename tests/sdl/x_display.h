@@ -15,6 +15,7 @@ namespace pelmora::test {
 
 // Whether Xvfb and xdotool are installed; the tests skip without them.
 bool HaveXvfbAndXdotool();
+bool OnPath(const char* program);
 
 struct WindowPlace {
   unsigned long id = 0;
@@ -48,6 +49,9 @@ class XDisplay {
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;
 
+  // Runs a program with its arguments against this display ("setxkbmap",
+  // "-layout", "de"); throws when it fails.
+  void Run(const std::vector<std::string>& argv) const;
   // Runs xdotool with these arguments against this display ("key",
   // "--delay", "40", "Return"); throws when it fails.
   void Xdotool(const std::vector<std::string>& args) const;

@@ -20,6 +20,9 @@ constexpr KeyModifiers kCtrl{.ctrl = true};
 constexpr KeyModifiers kAlt{.alt = true};
 constexpr KeyModifiers kAltGr{.ctrl = true, .alt = true};
 constexpr KeyModifiers kNumLock{.num_lock = true};
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kAltGraph{.alt_graph = true};
+constexpr KeyModifiers kAltWithAltGraph{.alt = true, .alt_graph = true};
 
 std::string Describe(const std::vector<Keystroke>& keys) {
   std::string text;
@@ -63,7 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Ctrl with a digit types nothing", {"Digit1", "1", kCtrl}, KeyMeaning::kNothing, {}},
         // AltGr (Ctrl and Alt together) types the layout's third character.
         PressCase{"AltGr", {"KeyQ", "@", kAltGr}, KeyMeaning::kKeystrokes, {{'@', 0}}},
-        PressCase{"Alt with a letter", {"KeyX", "x", kAlt}, KeyMeaning::kKeystrokes, {{'x', 0}}},
+        PressCase{"AltGr as AltGraph", {"KeyQ", "@", kAltGraph}, KeyMeaning::kKeystrokes, {{'@', 0}}},
+        PressCase{"AltGraph with Alt", {"Digit7", "{", kAltWithAltGraph}, KeyMeaning::kKeystrokes, {{'{', 0}}},
+        // Alt chords: 0 and a scan code, never the key's character.
+        PressCase{"Alt with a letter", {"KeyX", "x", kAlt}, KeyMeaning::kKeystrokes, {{0, 45}}},
+        PressCase{"Alt+A on an AZERTY key", {"KeyQ", "a", kAlt}, KeyMeaning::kKeystrokes, {{0, 30}}},
+        PressCase{"Option with a letter", {"KeyA", "\xC3\xA5", kAlt}, KeyMeaning::kKeystrokes, {{0, 30}}},
+        PressCase{"Alt with a digit", {"Digit1", "1", kAlt}, KeyMeaning::kKeystrokes, {{0, 120}}},
+        PressCase{"Alt with Shift and a digit", {"Digit0", ")", {.shift = true, .alt = true}}, KeyMeaning::kKeystrokes, {{0, 129}}},
+        PressCase{"Alt with '='", {"Equal", "=", kAlt}, KeyMeaning::kKeystrokes, {{0, 131}}},
+        PressCase{"Alt with another key types it", {"Semicolon", ";", kAlt}, KeyMeaning::kKeystrokes, {{';', 0}}},
+        // The function keys with a modifier.
+        PressCase{"Shift+F1", {"F1", "F1", kShift}, KeyMeaning::kKeystrokes, {{0, 84}}},
+        PressCase{"Ctrl+F2", {"F2", "F2", kCtrl}, KeyMeaning::kKeystrokes, {{0, 95}}},
+        PressCase{"Alt+F12", {"F12", "F12", kAlt}, KeyMeaning::kKeystrokes, {{0, 140}}},
+        PressCase{"Shift with a digit types its character", {"Digit1", "!", kShift}, KeyMeaning::kKeystrokes, {{'!', 0}}},
         // What a PC has no byte for, and what belongs to the browser.
         PressCase{"not ASCII", {"KeyE", "\xC3\xA9", kPlain}, KeyMeaning::kNothing, {}},
         PressCase{"a modifier alone", {"ShiftLeft", "Shift", kPlain}, KeyMeaning::kNothing, {}},
