@@ -8,6 +8,17 @@
 
 namespace {
 
+// "3 out of 5" as a stacked fraction at x = 40, 7 pixels below the next
+// line; PageY is left on the denominator's top.
+void DrawThreeFifths() {
+  PageY = static_cast<std::int16_t>(PageY + LineStep + 7);
+  OutTextXY(40, PageY, "3");
+  PageY = static_cast<std::int16_t>(PageY + LineStep);
+  DrawFractionBarAt(40, PageY);
+  PageY = static_cast<std::int16_t>(PageY + 2);
+  OutTextXY(40, PageY, "5");
+}
+
 void ShowFractionPage() {
   BeginPage(4);
   OutTextXY(PageX, PageY, "Background:");
@@ -17,13 +28,7 @@ void ShowFractionPage() {
   DrawNextLine("say that \"3 out of 5\" have black hair.");
   DrawNextLine("Mathematically, \"3 out of 5\" is");
 
-  // The stacked fraction; PageY is left on the denominator's top.
-  PageY = static_cast<std::int16_t>(PageY + LineStep + 7);
-  OutTextXY(40, PageY, "3");
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  DrawFractionBarAt(40, PageY);
-  PageY = static_cast<std::int16_t>(PageY + 2);
-  OutTextXY(40, PageY, "5");
+  DrawThreeFifths();
 
   DrawNextLine("The number on the bottom tells you", 7);
   DrawNextLine("how many there are total (5 kids).");
@@ -42,12 +47,7 @@ void ShowNamesPage() {
   OutTextXY(PageX, PageY, "In a fraction");
   LineStep = static_cast<std::int16_t>(TextHeight("We") + 5);
 
-  PageY = static_cast<std::int16_t>(PageY + LineStep + 7);
-  OutTextXY(40, PageY, "3");
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  DrawFractionBarAt(40, PageY);
-  PageY = static_cast<std::int16_t>(PageY + 2);
-  OutTextXY(40, PageY, "5");
+  DrawThreeFifths();
 
   DrawNextLine("the number on the top is the", 7);
   PageY = static_cast<std::int16_t>(PageY + LineStep);
