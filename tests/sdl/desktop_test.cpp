@@ -63,7 +63,8 @@ long Mismatches(const Image& screen, const Image& frame, const Rect& place, bool
 void ExpectScreenShowsFrame(const XDisplay& x, DesktopRun& run, const Rect& place,
                             bool whole) {
   long bad = -1;
-  for (auto deadline = std::chrono::steady_clock::now() + 5s;
+  // Generous: a loaded machine, or a sanitizer build, draws slowly.
+  for (auto deadline = std::chrono::steady_clock::now() + 10s;
        std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
     try {
       bad = Mismatches(x.Grab(), run.LatestSnapshot(), place, whole);
@@ -218,15 +219,24 @@ TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
   x.Keys({"alt+Return"});
   // Out of full screen: a window at the largest whole multiple that fits
   // under the title bar's room, here 640 x 480, the frame pixel for pixel.
+  // The window may still be placed while it is first shown, so its place is
+  // read again for every look at the screen.
   WindowPlace window;
-  for (auto deadline = std::chrono::steady_clock::now() + 5s;
-       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+  long bad = -1;
+  for (auto deadline = std::chrono::steady_clock::now() + 10s;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
     window = x.WaitForWindow(kTitle);
-    if (window.width == 640) break;
+    if (window.width != 640) continue;
+    try {
+      bad = Mismatches(x.Grab(), run.LatestSnapshot(), {window.x, window.y, 640, 480}, true);
+    } catch (const std::runtime_error&) {
+      continue;  // the snapshot is still being written
+    }
+    if (bad == 0 && x.WaitForWindow(kTitle).x == window.x) break;
   }
   EXPECT_EQ(window.width, 640);
   EXPECT_EQ(window.height, 480);
-  ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
+  EXPECT_EQ(bad, 0) << "pixels differ from the frame";
 
   x.Keys({"Return"});
   const TraceRecord line =
