@@ -2,6 +2,8 @@
 # make test               build and run every test
 # make snapshots          pictures of each level for the README
 # make install            install the four levels (PREFIX=/usr/local)
+# make uninstall          remove what make install installed
+# make deb                the Debian package: build/pelmora_<version>_<arch>.deb
 # make sanitize           every test again, built with AddressSanitizer and UBSan
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
@@ -19,7 +21,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test configure build run test snapshots install clean sanitize fuzz bench web serve
+.PHONY: all deps deps-test configure build run test snapshots install uninstall deb clean sanitize fuzz bench web serve
 
 all: build
 
@@ -44,8 +46,18 @@ test: deps-test build
 snapshots: build
 	scripts/make-snapshots $(BUILD)/bin docs/images
 
+# The tests install too, over CMake's manifest: make uninstall reads a record
+# of every make install since the last make uninstall.
 install: build
 	cmake --install $(BUILD)
+	@sort -u $(BUILD)/install_manifest.txt $(wildcard $(BUILD)/installed-files.txt) \
+	  -o $(BUILD)/installed-files.txt
+
+uninstall:
+	@packaging/uninstall $(BUILD)/installed-files.txt
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 sanitize: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \

@@ -1,0 +1,68 @@
+# Writes the AppStream metainfo. Screenshots need web addresses, so they are
+# given only when HOMEPAGE is known: the pictures `make snapshots` makes, as
+# published under HOMEPAGE/screenshots/.
+#
+# From CMake: include() this file and call pelmora_write_metainfo.
+# As a script: cmake -DOUT=... -DID=... -DHOMEPAGE=... -P metainfo.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
+
+set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
+
+function(pelmora_write_metainfo out id homepage)
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(ID ${id})
+  set(SUMMARY ${PELMORA_SUMMARY})
+
+  file(READ ${here}/description text)
+  # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
+  string(ASCII 31 aside)
+  string(REPLACE ";" "${aside}" text "${text}")
+  string(REGEX REPLACE "\n\n+" ";" paragraphs "${text}")
+  set(DESCRIPTION_XML "")
+  foreach(paragraph IN LISTS paragraphs)
+    string(STRIP "${paragraph}" paragraph)
+    pelmora_xml_escape("${paragraph}" paragraph)
+    string(REPLACE "${aside}" ";" paragraph "${paragraph}")
+    string(REPLACE "\n" " " paragraph "${paragraph}")
+    string(APPEND DESCRIPTION_XML "    <p>${paragraph}</p>\n")
+  endforeach()
+
+  set(URL_XML "")
+  set(SCREENSHOTS_XML "")
+  if(homepage)
+    string(REGEX REPLACE "/+$" "" homepage "${homepage}")
+    set(URL_XML "  <url type=\"homepage\">${homepage}/</url>\n")
+    string(APPEND SCREENSHOTS_XML "  <screenshots>\n")
+    foreach(n 1 2 3 4)
+      set(type "")
+      if(n EQUAL 1)
+        set(type " type=\"default\"")
+      endif()
+      string(APPEND SCREENSHOTS_XML
+        "    <screenshot${type}>\n"
+        "      <caption>Level ${n}</caption>\n"
+        "      <image type=\"source\" width=\"640\" height=\"480\">${homepage}/screenshots/level${n}.png</image>\n"
+        "    </screenshot>\n")
+    endforeach()
+    string(APPEND SCREENSHOTS_XML "  </screenshots>\n")
+  endif()
+
+  pelmora_read_releases(${here}/releases)
+  set(RELEASES_XML "")
+  foreach(version IN LISTS PELMORA_RELEASES)
+    string(APPEND RELEASES_XML
+      "    <release version=\"${version}\" date=\"${PELMORA_RELEASE_DATE_${version}}\">\n"
+      "      <description>\n        <ul>\n")
+    foreach(note IN LISTS PELMORA_RELEASE_NOTES_${version})
+      pelmora_xml_escape("${note}" note)
+      string(APPEND RELEASES_XML "          <li>${note}</li>\n")
+    endforeach()
+    string(APPEND RELEASES_XML "        </ul>\n      </description>\n    </release>\n")
+  endforeach()
+
+  configure_file(${here}/pelmora.metainfo.xml.in ${out} @ONLY)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  pelmora_write_metainfo("${OUT}" "${ID}" "${HOMEPAGE}")
+endif()
