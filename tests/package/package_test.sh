@@ -91,6 +91,15 @@ for wanted in '<category>Education</category>' '<category>Math</category>' '<con
   grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
 done
 
+# The man page renders without a warning and has every setting of the README.
+page=$share/man/man1/pelmora.1.gz
+LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$page" >"$work/man" 2>"$work/man-warnings" || fail "man cannot show pelmora.1"
+[ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings" >&2; fail "man warns about pelmora.1"; }
+for setting in $(sed -n 's/^| `\(PELMORA_[A-Z]*\)` .*/\1/p' "$source/README.md"); do
+  grep -q "$setting" "$work/man" || fail "the man page lacks the setting $setting"
+done
+grep -q "128 + n" "$work/man" || fail "the man page lacks the README's exit codes"
+
 # Published somewhere, the metainfo shows the programs' own pictures from there.
 "$cmake" -DOUT="$work/published.xml" -DID="$id" -DHOMEPAGE=https://pelmora.example.org \
   -P "$source/packaging/metainfo.cmake"
