@@ -14,13 +14,8 @@ source=$3
 build=$4
 version=$5
 id=$6
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
-
-fail() {
-  echo "package: $*" >&2
-  exit 1
-}
+check=package
+. "$(dirname "$0")/scratch.sh"
 
 for tool in dpkg-deb lintian appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"

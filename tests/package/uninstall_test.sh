@@ -9,13 +9,8 @@ set -eu
 cmake=$1
 source=$2
 build=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
-
-fail() {
-  echo "uninstall: $*" >&2
-  exit 1
-}
+check=uninstall
+. "$(dirname "$0")/scratch.sh"
 
 # Named by its component, the manifest is not the one other tests' installs write.
 prefix=$work/prefix
