@@ -172,17 +172,27 @@ TEST(Desktop, KeysArriveAsTheBiosGivesThem) {
   run.WaitForText("Press <Enter> to continue:");
   x.WaitForWindow(kTitle);
   // The prompt's line read takes every code up to Enter. Alt with a letter
-  // or digit is 0 and a scan code, and never the letter or digit as well.
+  // or digit is 0 and a scan code, and never the letter or digit as well;
+  // Ctrl and Alt with a key the BIOS has no code for give nothing, not the
+  // key's character. F11 and F12 give nothing in the BIOS call followed.
   x.Keys({"a", "Escape", "F1", "Up", "ctrl+c", "BackSpace", "Tab", "F12", "alt+a",
           "shift+F1", "ctrl+F2", "alt+F12", "alt+1", "alt+0", "alt+minus", "alt+equal",
-          "shift+alt+x", "ctrl+F11", "Return"});
+          "shift+alt+x", "ctrl+F11", "ctrl+Return", "ctrl+BackSpace", "shift+Tab",
+          "ctrl+Left", "ctrl+End", "ctrl+Prior", "ctrl+2", "ctrl+6", "ctrl+minus",
+          "ctrl+bracketleft", "ctrl+bracketright", "ctrl+backslash", "ctrl+space", "ctrl+1",
+          "ctrl+semicolon", "alt+semicolon", "alt+space", "alt+Escape", "ctrl+Up", "KP_Home",
+          "ctrl+KP_Home", "Return"});
   const TraceRecord line =
       run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
   ASSERT_FALSE(line.results.empty());
   const std::string codes[] = {
-      "a", "\x1b", {0, 59}, {0, 72}, "\x03", "\b", "\t", {0, '\x86'},
-      {0, 30}, {0, 84}, {0, 95}, {0, '\x8c'}, {0, 120}, {0, '\x81'},
-      {0, '\x82'}, {0, '\x83'}, {0, 45}, {0, '\x89'}};
+      "a", "\x1b", {0, 59}, {0, 72}, "\x03", "\b", "\t", "",
+      {0, 30}, {0, 84}, {0, 95}, "", {0, 120}, {0, '\x81'},
+      {0, '\x82'}, {0, '\x83'}, {0, 45}, "", "\n", "\x7f", {0, 15},
+      {0, 115}, {0, 117}, {0, '\x84'}, {0, 3}, "\x1e", "\x1f",
+      "\x1b", "\x1d", "\x1c", " ", "",
+      "", "", " ", "", "", {0, 71},
+      {0, 119}};
   std::string expected;
   for (const std::string& c : codes) expected += c;
   EXPECT_EQ(line.results[0], expected);
