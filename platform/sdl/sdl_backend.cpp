@@ -23,6 +23,7 @@
 #include "sdl_speaker.h"
 #include "time_of_day.h"
 #include "window_title.h"
+#include "x11_window.h"
 
 namespace pelmora {
 namespace {
@@ -234,18 +235,22 @@ void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
 }
 
 std::int64_t SdlBackend::ShowFrameIfDue() {
-  if (!frame_changed_ || !screen_) return 0;
+  if (!screen_) return 0;
   const std::int64_t now = SteadyMicros();
+  const std::int64_t until_settled = screen_->SettleWindow(now);
+  if (!frame_changed_) return until_settled;
   const std::int64_t due = shown_at_ + refresh_micros_;
-  if (now < due) return due - now;
+  if (now < due) return until_settled > 0 ? std::min(until_settled, due - now) : due - now;
   screen_->Show(frame_);
   shown_at_ = now;
   frame_changed_ = false;
-  return 0;
+  return until_settled;
 }
 
 void SdlBackend::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  // With the window gone SDL cannot take its window down without faults.
+  if (WindowDestroyed()) AbandonProgram(2);
   if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
 }
 
@@ -282,9 +287,11 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           if (screen_) refresh_micros_ = screen_->RefreshInterval();
           [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (screen_) screen_->NoteResize();
+          [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           // Uncovered, resized or on another display: drawn again.
@@ -303,6 +310,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       HandleKey(event.key);
+      break;
+    case SDL_SYSWMEVENT:
+      // Another client destroyed the window: as closing it.
+      if (WindowDestroyedBy(event)) AbandonProgram(2);
       break;
     case SDL_TEXTINPUT:
       typed_.clear();

@@ -257,6 +257,71 @@ TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
   EXPECT_EQ(run.WaitForExit(), 128 + SIGTERM);
 }
 
+// Without a window manager nobody carries out a full-screen request: the
+// program places the window itself, and lays the picture out for the
+// window's real size, in both directions and again.
+TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
+  REQUIRE_X();
+  XDisplay x(1600, 900);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  const DrawnText prompt = run.WaitForText("Press <Enter> to continue:");
+  const WindowPlace first = x.WaitForWindow(kTitle);
+  EXPECT_EQ(first.width, 640);
+  EXPECT_EQ(first.height, 480);
+  const Rect full{200, 0, 1200, 900};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    x.Keys({"alt+Return"});
+    ExpectScreenShowsFrame(x, run, full, false);
+    const WindowPlace whole = x.WaitForWindow(kTitle);
+    EXPECT_EQ(whole.width, 1600);
+    EXPECT_EQ(whole.height, 900);
+    // The prompt at the bottom left shows whole.
+    const double scale = 900.0 / 480;
+    const Image prompt_area = x.Grab(200 + static_cast<int>(prompt.box.left * scale),
+                                     static_cast<int>(prompt.box.top * scale),
+                                     static_cast<int>(prompt.box.Width() * scale),
+                                     static_cast<int>(prompt.box.Height() * scale));
+    EXPECT_GT(prompt_area.pixels.size() - CountColour(prompt_area, 0), 100u);
+    // Back to the window, at the size it had.
+    x.Keys({"alt+Return"});
+    WindowPlace window;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      window = x.WaitForWindow(kTitle);
+      if (window.width == 640 && window.height == 480) break;
+    }
+    EXPECT_EQ(window.width, 640);
+    EXPECT_EQ(window.height, 480);
+    ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
+  }
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// Ctrl+Q and a window destroyed by another client end the level as closing
+// the window does, with nothing written.
+TEST(Desktop, CtrlQAndADestroyedWindowEndTheLevel) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "Ctrl+Q");
+    DesktopRun run(PELMORA1_PATH, x.Name());
+    run.WaitForText("Press <Enter> to continue:");
+    const WindowPlace window = x.WaitForWindow(kTitle);
+    if (destroy)
+      x.Xdotool({"windowclose", std::to_string(window.id)});
+    else
+      x.Keys({"ctrl+q"});
+    EXPECT_EQ(run.WaitForExit(), 2);
+    EXPECT_EQ(run.Out(), "");
+    EXPECT_EQ(run.Err(), "");
+    const auto records = run.RecordsSoFar();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().line.substr(records.back().line.find(' ') + 1), "Exit 2");
+  }
+}
+
 TEST(Desktop, AWideScreenIsLetterboxedInFourToThree) {
   REQUIRE_X();
   XDisplay x(1600, 900);
