@@ -1,7 +1,11 @@
 // The real pelmora1 on a desktop: a private X server (Xvfb) per test, keys
 // typed with xdotool, the screen read back and compared with the frame the
 // program drew (its snapshots), pixel for pixel where the scale is whole.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +300,74 @@ TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
     ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
   }
   x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// A window manager (openbox) runs on the display while the test does.
+class WindowManager {
+ public:
+  explicit WindowManager(const XDisplay& x) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      setenv("DISPLAY", x.Name().c_str(), 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(500ms);  // until it manages the screen
+  }
+  ~WindowManager() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  int pid_ = -1;
+};
+
+// With a window manager the same switches: full screen fills the display,
+// and the window comes back at the size it had.
+TEST(Desktop, AltEnterWithAWindowManager) {
+  REQUIRE_X();
+  if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+  XDisplay x(1600, 900);
+  WindowManager wm(x);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    x.Keys({"alt+Return"});
+    ExpectScreenShowsFrame(x, run, {200, 0, 1200, 900}, false);
+    EXPECT_EQ(x.WaitForWindow(kTitle).width, 1600);
+    x.Keys({"alt+Return"});
+    WindowPlace window;
+    bool back = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         !back && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      window = x.WaitForWindow(kTitle);
+      back = window.width == 640 && window.height == 480;
+    }
+    EXPECT_TRUE(back) << "the window came back at " << window.width << "x" << window.height;
+    // Only the window's inside: the window manager draws its frame round it.
+    long bad = -1;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         bad != 0 && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(50ms)) {
+      try {
+        bad = Mismatches(x.Grab(window.x, window.y, 640, 480), run.LatestSnapshot(),
+                         {0, 0, 640, 480}, true);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    EXPECT_EQ(bad, 0) << "pixels differ from the frame";
+  }
+  x.CloseWindow(x.WaitForWindow(kTitle).id);
   EXPECT_EQ(run.WaitForExit(), 2);
 }
 
