@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "sdl_speaker.h"
 #include "time_of_day.h"
 #include "window_title.h"
+#include "x11_window.h"
 
 namespace pelmora {
 namespace {
@@ -93,7 +95,7 @@ class SdlBackend : public Backend {
   void WaitForEvent(std::int64_t micros);
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
-  bool TakeAltChordText(const SDL_KeyboardEvent& key);
+  bool TakeChordText(const SDL_KeyboardEvent& key);
   void Push(Keystroke key);
   // The sound device is opened at the first wait or tone, not before the
   // title is on the screen: opening it can take a while.
@@ -233,18 +235,22 @@ void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
 }
 
 std::int64_t SdlBackend::ShowFrameIfDue() {
-  if (!frame_changed_ || !screen_) return 0;
+  if (!screen_) return 0;
   const std::int64_t now = SteadyMicros();
+  const std::int64_t until_settled = screen_->SettleWindow(now);
+  if (!frame_changed_) return until_settled;
   const std::int64_t due = shown_at_ + refresh_micros_;
-  if (now < due) return due - now;
+  if (now < due) return until_settled > 0 ? std::min(until_settled, due - now) : due - now;
   screen_->Show(frame_);
   shown_at_ = now;
   frame_changed_ = false;
-  return 0;
+  return until_settled;
 }
 
 void SdlBackend::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  // With the window gone SDL cannot take its window down without faults.
+  if (WindowDestroyed()) AbandonProgram(2);
   if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
 }
 
@@ -281,9 +287,11 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           if (screen_) refresh_micros_ = screen_->RefreshInterval();
           [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (screen_) screen_->NoteResize();
+          [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           // Uncovered, resized or on another display: drawn again.
@@ -303,6 +311,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKey(event.key);
       break;
+    case SDL_SYSWMEVENT:
+      // Another client destroyed the window: as closing it.
+      if (WindowDestroyedBy(event)) AbandonProgram(2);
+      break;
     case SDL_TEXTINPUT:
       typed_.clear();
       AppendPcKeystrokesForText(event.text.text, typed_);
@@ -316,28 +328,33 @@ void SdlBackend::Handle(const SDL_Event& event) {
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
   const std::string_view code = KeyCodeName(key.keysym.scancode);
   const KeyModifiers modifiers = ModifiersOf(key.keysym.mod);
+  const char letter = LayoutLetter(key.keysym.sym);
   if (modifiers.alt && (code == "Enter" || code == "NumpadEnter")) {
     if (!key.repeat && screen_) screen_->ToggleFullscreen();
     return;
   }
-  if (IsBreakKey(code, modifiers)) EndProgram(2);
-  if (code.empty()) return;
-  const auto keystroke = PcKeystrokeForKey(code, modifiers, LayoutLetter(key.keysym.sym));
-  if (!keystroke) return;
-  if (modifiers.alt && !TakeAltChordText(key)) return;
-  Push(*keystroke);
+  if (IsBreakKey(code, modifiers) || IsLeaveKey(code, modifiers, letter)) EndProgram(2);
+  std::optional<Keystroke> keystroke;
+  if (!code.empty()) keystroke = PcKeystrokeForKey(code, modifiers, letter);
+  if ((modifiers.ctrl || modifiers.alt) && !TakeChordText(key)) return;
+  if (keystroke) Push(*keystroke);
 }
 
-// The key of an Alt chord types its character as well, in the event right
-// after the key's: the chord takes it off the queue. Right Alt may be AltGr,
-// which X11 tells only by that character, another than the key's own; then
-// the character stands and the chord is none (false).
-bool SdlBackend::TakeAltChordText(const SDL_KeyboardEvent& key) {
+// The key of a Ctrl or Alt chord may type its character as well, in the
+// event right after the key's: the BIOS gives the chord's code or nothing,
+// so the chord takes the character off the queue. Ctrl with Alt, and right
+// Alt alone, may be AltGr, which X11 tells only by that character, another
+// than the key's own; then the character stands and the chord is none
+// (false).
+bool SdlBackend::TakeChordText(const SDL_KeyboardEvent& key) {
   SDL_Event next;
   if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
       next.type != SDL_TEXTINPUT)
     return true;
-  const bool right_alt_alone = (key.keysym.mod & KMOD_ALT) == KMOD_RALT;
+  const Uint16 mod = key.keysym.mod;
+  if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) return false;
+  if (mod & KMOD_MODE) return false;
+  const bool right_alt_alone = (mod & KMOD_ALT) == KMOD_RALT && !(mod & KMOD_CTRL);
   if (right_alt_alone && !IsTheKeysOwnText(key.keysym.sym, next.text.text)) return false;
   SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
   return true;

@@ -60,6 +60,11 @@ constexpr Name kNames[] = {
     {SDL_SCANCODE_0, "Digit0"},
     {SDL_SCANCODE_MINUS, "Minus"},
     {SDL_SCANCODE_EQUALS, "Equal"},
+    {SDL_SCANCODE_SPACE, "Space"},
+    {SDL_SCANCODE_LEFTBRACKET, "BracketLeft"},
+    {SDL_SCANCODE_RIGHTBRACKET, "BracketRight"},
+    {SDL_SCANCODE_BACKSLASH, "Backslash"},
+    {SDL_SCANCODE_PRINTSCREEN, "PrintScreen"},
     {SDL_SCANCODE_PAUSE, "Pause"},
     {SDL_SCANCODE_SCROLLLOCK, "ScrollLock"},
 };

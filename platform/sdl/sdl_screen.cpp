@@ -2,13 +2,28 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include <chrono>
 #include <cstdlib>
+
+#include "x11_window.h"
 
 namespace pelmora {
 namespace {
 
 // Room kept free under the desktop's usable area for the window's title bar.
 constexpr int kTitleBarRoom = 48;
+// Below this a page cannot be read.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
+// A window manager carries out a switch to or from full screen within this.
+constexpr std::int64_t kSettleMicros = 300000;
+
+std::int64_t SteadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // Without a graphics card's device node OpenGL can only run in software, and
 // starting it up then costs a third of a second more than SDL's own software
@@ -44,9 +59,9 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title,
 bool SdlScreen::Create(const std::string& title, bool fullscreen,
                        std::string& why) {
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
-  const Size size = WindowedSize();
-  place.w = size.width;
-  place.h = size.height;
+  windowed_ = WindowedSize();
+  place.w = windowed_.width;
+  place.h = windowed_.height;
   // A full-screen window also starts out covering the whole display, so it
   // is full screen even where no window manager carries out the request.
   if (fullscreen) SDL_GetDisplayBounds(0, &place);
@@ -60,6 +75,8 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     return false;
   }
   if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  WatchForDestroyedWindow(window_);
   renderer_ = MakeRenderer(window_);
   if (!renderer_) {
     why = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -133,9 +150,7 @@ void SdlScreen::Show(const Frame& frame) {
     return;
   Upload(frame);
 
-  Size output;
-  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-  const Rect place = LetterboxRect(output);
+  const Rect place = LetterboxRect(OutputSize());
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   const Size scale = WholeScale(emulated_, place);
   const Size enlarged_size{emulated_.width * scale.width,
@@ -170,20 +185,64 @@ Size SdlScreen::WindowedSize() const {
   return WindowSize(emulated_, {usable.w, usable.h - kTitleBarRoom});
 }
 
+Size SdlScreen::OutputSize() const {
+  Size output;
+  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+  // Renderer and window differ only without high-DPI scaling in between.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (const auto real = X11Geometry(window_); real && w == output.width && h == output.height) {
+    output.width = std::min(output.width, real->width);
+    output.height = std::min(output.height, real->height);
+  }
+  return output;
+}
+
+bool SdlScreen::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlScreen::ToggleFullscreen() {
-  const bool fullscreen =
-      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (fullscreen) {
+  if (IsFullscreen()) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowResizable(window_, SDL_TRUE);
-    const Size size = WindowedSize();
-    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowCursor(SDL_ENABLE);
   } else {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
   }
+  settle_at_ = SteadyMicros() + kSettleMicros;
+}
+
+void SdlScreen::NoteResize() {
+  // While a switch settles, the sizes reported are the window system's
+  // steps, not the user's choice.
+  if (settle_at_ != 0 || IsFullscreen()) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) windowed_ = {w, h};
+}
+
+std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
+  if (settle_at_ == 0) return 0;
+  if (now_micros < settle_at_) return settle_at_ - now_micros;
+  settle_at_ = 0;
+  const auto real = X11Geometry(window_);
+  if (!real) return 0;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) return 0;
+  if (IsFullscreen()) {
+    const Rect whole{bounds.x, bounds.y, bounds.w, bounds.h};
+    if (*real != whole) X11MoveResize(window_, whole);
+  } else if (real->width != windowed_.width || real->height != windowed_.height) {
+    X11MoveResize(window_, {bounds.x + (bounds.w - windowed_.width) / 2,
+                            bounds.y + (bounds.h - windowed_.height) / 2, windowed_.width,
+                            windowed_.height});
+  }
+  return 0;
 }
 
 std::int64_t SdlScreen::RefreshInterval() const {

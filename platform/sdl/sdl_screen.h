@@ -27,6 +27,12 @@ class SdlScreen {
   // Expands the frame, uploads it and puts it on the display.
   void Show(const Frame& frame);
   void ToggleFullscreen();
+  // The window's size changed; in a window it is the size the user chose.
+  void NoteResize();
+  // Where the window system did not carry out the last switch between full
+  // screen and window (no window manager), the window is placed itself.
+  // Returns the microseconds until that is looked at, 0 if nothing waits.
+  std::int64_t SettleWindow(std::int64_t now_micros);
   // The renderer lost its textures (a driver reset): they are made again.
   void RemakeTextures();
   // Microseconds between two refreshes of the display the window is on.
@@ -40,6 +46,10 @@ class SdlScreen {
   void Upload(const Frame& frame);
   SDL_Texture* EnlargedTexture(Size size);
   Size WindowedSize() const;
+  bool IsFullscreen() const;
+  // The size the picture is laid out for: the renderer's, or the window's
+  // real one where that is smaller.
+  Size OutputSize() const;
 
   Size emulated_;
   SDL_Window* window_ = nullptr;
@@ -47,6 +57,8 @@ class SdlScreen {
   SDL_Texture* frame_texture_ = nullptr;
   SDL_Texture* enlarged_ = nullptr;
   Size enlarged_size_;
+  Size windowed_;                   // the window's size out of full screen
+  std::int64_t settle_at_ = 0;      // steady clock of the next look, 0: none
   std::vector<std::uint32_t> pixels_;  // only where the texture cannot be written in place
 };
 

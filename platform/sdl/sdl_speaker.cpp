@@ -1,10 +1,18 @@
 #include "sdl_speaker.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace pelmora {
 namespace {
 
-constexpr int kBeepHertz = 880;
-constexpr int kBeepMillis = 100;
+// Changes closer than this in time keep their distance in samples exactly.
+constexpr std::int64_t kChainMicros = 1000000;
+
+std::int64_t SteadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -28,6 +36,8 @@ bool SdlSpeaker::Open() {
     return false;
   }
   wave_ = std::make_unique<SquareWave>(have.freq);
+  block_ = have.samples > 0 ? have.samples : 1024;
+  last_change_micros_ = -1;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -40,21 +50,39 @@ void SdlSpeaker::Close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A change falls one block after the block being played when it is made,
+// and later changes keep their distance in time from the one before, so
+// tone lengths are exact. Should that chain fall behind the output or run
+// more than a few blocks ahead of it, it starts again.
+std::int64_t SdlSpeaker::SampleForNow() {
+  const std::int64_t now = SteadyMicros();
+  const std::int64_t rendered = wave_->Rendered();
+  std::int64_t sample = rendered + block_;
+  if (last_change_micros_ >= 0 && now - last_change_micros_ < kChainMicros) {
+    const std::int64_t chained =
+        last_change_sample_ + (now - last_change_micros_) * wave_->SampleRate() / 1000000;
+    if (chained >= rendered && chained <= rendered + 4 * block_) sample = chained;
+  }
+  last_change_micros_ = now;
+  last_change_sample_ = sample;
+  return sample;
+}
+
 void SdlSpeaker::Tone(int hertz) {
   if (!device_) return;
   const std::vector<float>* cycle = hertz > 0 ? &wave_->CycleFor(hertz) : nullptr;
   SDL_LockAudioDevice(device_);
-  wave_->SetTone(hertz, cycle);
+  wave_->ScheduleTone(SampleForNow(), hertz, cycle);
   SDL_UnlockAudioDevice(device_);
 }
 
 void SdlSpeaker::FullBufferBeep() {
   if (!device_) return;
-  const std::vector<float>* cycle = &wave_->CycleFor(kBeepHertz);
+  const std::vector<float>* cycle = &wave_->CycleFor(kFullBufferBeepHertz);
   const std::int64_t samples =
-      static_cast<std::int64_t>(wave_->SampleRate()) * kBeepMillis / 1000;
+      static_cast<std::int64_t>(wave_->SampleRate()) * kFullBufferBeepMillis / 1000;
   SDL_LockAudioDevice(device_);
-  wave_->Beep(kBeepHertz, cycle, samples);
+  wave_->Beep(kFullBufferBeepHertz, cycle, samples);
   SDL_UnlockAudioDevice(device_);
 }
 

@@ -1,6 +1,8 @@
 // The speaker through SDL's audio: the square wave is rendered in SDL's audio
-// callback. Without an audio device the speaker is silent and everything
-// else, timing included, goes on as before.
+// callback. Each change of tone is placed at the sample that stands for the
+// moment the program made it, not at the start of the next audio block, so
+// a tone lasts what the program waited for it. Without an audio device the
+// speaker is silent and everything else, timing included, goes on as before.
 #pragma once
 
 #include <SDL.h>
@@ -26,8 +28,14 @@ class SdlSpeaker {
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
 
+  // The output sample for a change made now (with the audio locked).
+  std::int64_t SampleForNow();
+
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
+  int block_ = 0;                      // samples per audio block
+  std::int64_t last_change_micros_ = -1;
+  std::int64_t last_change_sample_ = 0;
 };
 
 }  // namespace pelmora

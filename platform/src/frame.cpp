@@ -10,18 +10,36 @@ const std::uint32_t kPcPalette[16] = {
 
 namespace {
 
-// Four-colour modes show the CGA's bright cyan, magenta and white; the
-// other indices take the nearest of them, red going to magenta and yellow
-// to white, so the two stay apart from each other and from black.
-constexpr std::uint8_t kFourColour[16] = {0,  11, 13, 15, 13, 13, 15, 15,
-                                          11, 11, 11, 11, 13, 13, 15, 15};
+// Four-colour modes show the CGA's bright cyan, magenta and white. Text and
+// outlines are colour 3 (white) there, so red takes magenta and yellow cyan:
+// sections and blocks stay apart from each other and from their outline.
+constexpr std::uint8_t kFourColour[16] = {0,  11, 13, 15, 13, 13, 11, 15,
+                                          11, 11, 11, 11, 13, 13, 11, 15};
 
-// Two-colour modes: 0 is black and 1 white; dark colours above 1 show as a
-// checkerboard of white, light ones as solid white. So red blocks are
-// dithered and yellow ones solid.
-constexpr bool kDarkColour[16] = {true,  false, true,  true, true,  true,
-                                  true,  false, true,  false, false, false,
-                                  false, false, false, false};
+// Two-colour modes: 0 is black and 1 white, the colour of text and outlines.
+// Above 1, yellow and brown show as a checkerboard and the other dark
+// colours as one lit pixel in four, so red and yellow sections differ from
+// each other, from black and from the solid outline between them.
+enum class Pattern : std::uint8_t { kBlack, kQuarter, kHalf, kSolid };
+constexpr Pattern kTwoColour[16] = {
+    Pattern::kBlack,   Pattern::kSolid,   Pattern::kQuarter, Pattern::kQuarter,
+    Pattern::kQuarter, Pattern::kQuarter, Pattern::kHalf,    Pattern::kSolid,
+    Pattern::kQuarter, Pattern::kSolid,   Pattern::kSolid,   Pattern::kSolid,
+    Pattern::kSolid,   Pattern::kSolid,   Pattern::kHalf,    Pattern::kSolid};
+
+bool Lit(Pattern pattern, int x, int y) {
+  switch (pattern) {
+    case Pattern::kBlack:
+      return false;
+    case Pattern::kQuarter:
+      return (x & 1) == 0 && (y & 1) == 0;
+    case Pattern::kHalf:
+      return ((x + y) & 1) == 0;
+    case Pattern::kSolid:
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -29,26 +47,24 @@ int ShownColour(const Frame& frame, int x, int y) {
   const int index = frame.At(x, y) & 15;
   if (frame.max_color >= 15) return index;
   if (frame.max_color >= 3) return kFourColour[index];
-  if (index == 0) return 0;
-  if (index == 1 || !kDarkColour[index]) return 15;
-  return ((x + y) & 1) ? 15 : 0;
+  return Lit(kTwoColour[index], x, y) ? 15 : 0;
 }
 
 void ExpandFrame(const Frame& frame, std::uint32_t* out) {
-  // One table per pixel parity, so the loop is a lookup per pixel.
-  std::uint32_t table[2][16];
-  Frame probe{2, 1, frame.max_color, {0, 0}};
+  // The patterns repeat every two pixels both ways: one table per place in
+  // that square, so the loop is a lookup per pixel.
+  std::uint32_t table[2][2][16];
+  Frame probe{2, 2, frame.max_color, {}};
   for (int index = 0; index < 16; ++index) {
-    probe.pixels = {static_cast<std::uint8_t>(index),
-                    static_cast<std::uint8_t>(index)};
-    for (int parity = 0; parity < 2; ++parity)
-      table[parity][index] =
-          0xFF000000u | kPcPalette[ShownColour(probe, parity, 0)];
+    probe.pixels.assign(4, static_cast<std::uint8_t>(index));
+    for (int py = 0; py < 2; ++py)
+      for (int px = 0; px < 2; ++px)
+        table[py][px][index] = 0xFF000000u | kPcPalette[ShownColour(probe, px, py)];
   }
   const std::uint8_t* src = frame.pixels.data();
   for (int y = 0; y < frame.height; ++y) {
-    const std::uint32_t* even = table[y & 1];
-    const std::uint32_t* odd = table[(y & 1) ^ 1];
+    const std::uint32_t* even = table[y & 1][0];
+    const std::uint32_t* odd = table[y & 1][1];
     for (int x = 0; x + 1 < frame.width; x += 2) {
       *out++ = even[*src++ & 15];
       *out++ = odd[*src++ & 15];

@@ -5,54 +5,80 @@
 namespace pelmora {
 namespace {
 
-struct KeyEntry {
+// A keystroke as the BIOS's keyboard read (INT 16h, function 0) returns it:
+// the scan code in the high byte, the character in the low one. kNone: that
+// read gives nothing for the key (the key is ignored, or only the newer
+// function 10h reports it).
+constexpr std::uint16_t kNone = 0xFFFF;
+
+struct KeyRow {
   std::string_view code;
-  Keystroke keystroke;
+  std::uint16_t plain, shift, ctrl, alt;
+  // A key that types a character of its own: its plain and shifted
+  // character comes as typed text, and Ctrl with Alt there is AltGr.
+  bool typing = false;
 };
 
-// Keys that type no character: the ASCII code the BIOS gives for them, or 0
-// and the key's scan code.
-constexpr KeyEntry kKeys[] = {
-    {"Enter", {13, 28}},       {"NumpadEnter", {13, 28}},
-    {"Escape", {27, 1}},       {"Backspace", {8, 14}},
-    {"Tab", {9, 15}},          {"ArrowUp", {0, 72}},
-    {"ArrowDown", {0, 80}},    {"ArrowLeft", {0, 75}},
-    {"ArrowRight", {0, 77}},   {"Home", {0, 71}},
-    {"End", {0, 79}},          {"PageUp", {0, 73}},
-    {"PageDown", {0, 81}},     {"Insert", {0, 82}},
-    {"Delete", {0, 83}},
+constexpr KeyRow kKeys[] = {
+    {"Escape", 0x011B, 0x011B, 0x011B, kNone},
+    {"Backspace", 0x0E08, 0x0E08, 0x0E7F, kNone},
+    {"Tab", 0x0F09, 0x0F00, kNone, kNone},
+    {"Enter", 0x1C0D, 0x1C0D, 0x1C0A, kNone},
+    {"NumpadEnter", 0x1C0D, 0x1C0D, 0x1C0A, kNone},
+    {"Space", kNone, kNone, 0x3920, 0x3920, true},
+    {"Digit1", kNone, kNone, kNone, 0x7800, true},
+    {"Digit2", kNone, kNone, 0x0300, 0x7900, true},
+    {"Digit3", kNone, kNone, kNone, 0x7A00, true},
+    {"Digit4", kNone, kNone, kNone, 0x7B00, true},
+    {"Digit5", kNone, kNone, kNone, 0x7C00, true},
+    {"Digit6", kNone, kNone, 0x071E, 0x7D00, true},
+    {"Digit7", kNone, kNone, kNone, 0x7E00, true},
+    {"Digit8", kNone, kNone, kNone, 0x7F00, true},
+    {"Digit9", kNone, kNone, kNone, 0x8000, true},
+    {"Digit0", kNone, kNone, kNone, 0x8100, true},
+    {"Minus", kNone, kNone, 0x0C1F, 0x8200, true},
+    {"Equal", kNone, kNone, kNone, 0x8300, true},
+    {"BracketLeft", kNone, kNone, 0x1A1B, kNone, true},
+    {"BracketRight", kNone, kNone, 0x1B1D, kNone, true},
+    {"Backslash", kNone, kNone, 0x2B1C, kNone, true},
+    // The grey cursor keys: as the keypad's without Num Lock, Shift or not.
+    {"Home", 0x4700, 0x4700, 0x7700, kNone},
+    {"ArrowUp", 0x4800, 0x4800, kNone, kNone},
+    {"PageUp", 0x4900, 0x4900, 0x8400, kNone},
+    {"ArrowLeft", 0x4B00, 0x4B00, 0x7300, kNone},
+    {"ArrowRight", 0x4D00, 0x4D00, 0x7400, kNone},
+    {"End", 0x4F00, 0x4F00, 0x7500, kNone},
+    {"ArrowDown", 0x5000, 0x5000, kNone, kNone},
+    {"PageDown", 0x5100, 0x5100, 0x7600, kNone},
+    {"Insert", 0x5200, 0x5200, kNone, kNone},
+    {"Delete", 0x5300, 0x5300, kNone, kNone},
+    {"PrintScreen", kNone, kNone, 0x7200, kNone},
+    {"F1", 0x3B00, 0x5400, 0x5E00, 0x6800},
+    {"F2", 0x3C00, 0x5500, 0x5F00, 0x6900},
+    {"F3", 0x3D00, 0x5600, 0x6000, 0x6A00},
+    {"F4", 0x3E00, 0x5700, 0x6100, 0x6B00},
+    {"F5", 0x3F00, 0x5800, 0x6200, 0x6C00},
+    {"F6", 0x4000, 0x5900, 0x6300, 0x6D00},
+    {"F7", 0x4100, 0x5A00, 0x6400, 0x6E00},
+    {"F8", 0x4200, 0x5B00, 0x6500, 0x6F00},
+    {"F9", 0x4300, 0x5C00, 0x6600, 0x7000},
+    {"F10", 0x4400, 0x5D00, 0x6700, 0x7100},
 };
 
-// The function keys give 0 and a scan code of their own for each modifier.
-struct FunctionKey {
+// The keypad's digit keys: their cursor meaning, and with Ctrl. Their digit
+// comes as typed text.
+struct KeypadRow {
   std::string_view code;
-  std::uint8_t plain, shift, ctrl, alt;
+  std::uint16_t cursor, ctrl;
 };
 
-constexpr FunctionKey kFunctionKeys[] = {
-    {"F1", 59, 84, 94, 104},  {"F2", 60, 85, 95, 105},
-    {"F3", 61, 86, 96, 106},  {"F4", 62, 87, 97, 107},
-    {"F5", 63, 88, 98, 108},  {"F6", 64, 89, 99, 109},
-    {"F7", 65, 90, 100, 110}, {"F8", 66, 91, 101, 111},
-    {"F9", 67, 92, 102, 112}, {"F10", 68, 93, 103, 113},
-    {"F11", 133, 135, 137, 139}, {"F12", 134, 136, 138, 140},
-};
-
-// Alt with the keys of the top row that the BIOS knows besides the letters.
-constexpr KeyEntry kAltTopRow[] = {
-    {"Digit1", {0, 120}}, {"Digit2", {0, 121}}, {"Digit3", {0, 122}},
-    {"Digit4", {0, 123}}, {"Digit5", {0, 124}}, {"Digit6", {0, 125}},
-    {"Digit7", {0, 126}}, {"Digit8", {0, 127}}, {"Digit9", {0, 128}},
-    {"Digit0", {0, 129}}, {"Minus", {0, 130}},  {"Equal", {0, 131}},
-};
-
-// The keypad's second meaning when Num Lock is off; with Num Lock on its
-// digits arrive as typed text.
-constexpr KeyEntry kKeypadCursorKeys[] = {
-    {"Numpad7", {0, 71}}, {"Numpad8", {0, 72}}, {"Numpad9", {0, 73}},
-    {"Numpad4", {0, 75}}, {"Numpad6", {0, 77}}, {"Numpad1", {0, 79}},
-    {"Numpad2", {0, 80}}, {"Numpad3", {0, 81}}, {"Numpad0", {0, 82}},
-    {"NumpadDecimal", {0, 83}},
+constexpr KeypadRow kKeypad[] = {
+    {"Numpad7", 0x4700, 0x7700}, {"Numpad8", 0x4800, kNone},
+    {"Numpad9", 0x4900, 0x8400}, {"Numpad4", 0x4B00, 0x7300},
+    {"Numpad5", kNone, kNone},   {"Numpad6", 0x4D00, 0x7400},
+    {"Numpad1", 0x4F00, 0x7500}, {"Numpad2", 0x5000, kNone},
+    {"Numpad3", 0x5100, 0x7600}, {"Numpad0", 0x5200, kNone},
+    {"NumpadDecimal", 0x5300, kNone},
 };
 
 // Scan codes of the letter keys, 'a' to 'z', by their place on the keyboard.
@@ -61,10 +87,10 @@ constexpr std::uint8_t kLetterScan[26] = {
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
 
-std::optional<Keystroke> Find(const auto& table, std::string_view code) {
-  for (const KeyEntry& entry : table)
-    if (entry.code == code) return entry.keystroke;
-  return std::nullopt;
+std::optional<Keystroke> FromBios(std::uint16_t value) {
+  if (value == kNone) return std::nullopt;
+  return Keystroke{static_cast<std::uint8_t>(value & 0xFF),
+                   static_cast<std::uint8_t>(value >> 8)};
 }
 
 // The letter of a "KeyA".."KeyZ" code, or 0.
@@ -75,27 +101,37 @@ char LetterOfCode(std::string_view code) {
   return 0;
 }
 
-std::optional<Keystroke> FunctionKeystroke(std::string_view code,
-                                           KeyModifiers modifiers) {
-  for (const FunctionKey& key : kFunctionKeys) {
-    if (key.code != code) continue;
-    // The BIOS looks at Alt first, then Ctrl, then Shift.
-    if (modifiers.alt && !modifiers.alt_graph) return Keystroke{0, key.alt};
-    if (modifiers.ctrl) return Keystroke{0, key.ctrl};
-    if (modifiers.shift) return Keystroke{0, key.shift};
-    return Keystroke{0, key.plain};
-  }
-  return std::nullopt;
+// The BIOS looks at Alt first, then Ctrl, then Shift.
+std::optional<Keystroke> RowKeystroke(const KeyRow& row, KeyModifiers m,
+                                      bool alt) {
+  if (row.typing && (m.alt_graph || (m.alt && m.ctrl))) return std::nullopt;
+  if (alt) return FromBios(row.alt);
+  if (m.ctrl) return FromBios(row.ctrl);
+  return FromBios(m.shift ? row.shift : row.plain);
 }
 
-// Alt with a letter, a digit, '-' or '=': 0 and the scan code of the PC's
-// key marked so, the letter being the one the layout puts on the key.
-std::optional<Keystroke> AltChord(std::string_view code, char letter) {
-  if (const char place = LetterOfCode(code)) {
-    if (letter < 'a' || letter > 'z') letter = place;
-    return Keystroke{0, kLetterScan[letter - 'a']};
-  }
-  return Find(kAltTopRow, code);
+std::optional<Keystroke> KeypadKeystroke(const KeypadRow& row, KeyModifiers m,
+                                         bool alt) {
+  // Alt with the keypad's digits types a character by its code on a PC;
+  // that is not done here.
+  if (alt) return std::nullopt;
+  if (m.ctrl) return FromBios(row.ctrl);
+  // Shift turns Num Lock round for the keypad.
+  if (m.num_lock != m.shift) return std::nullopt;
+  return FromBios(row.cursor);
+}
+
+std::optional<Keystroke> LetterKeystroke(char place, KeyModifiers m, bool alt,
+                                         char letter) {
+  if (letter < 'a' || letter > 'z') letter = place;
+  if (m.alt_graph || (m.alt && m.ctrl)) return std::nullopt;
+  // Alt: 0 and the scan code of the PC's key marked with the layout's
+  // letter. Ctrl: the letter's control code, with the scan code of the key.
+  if (alt) return Keystroke{0, kLetterScan[letter - 'a']};
+  if (m.ctrl)
+    return Keystroke{static_cast<std::uint8_t>(letter - 'a' + 1),
+                     kLetterScan[place - 'a']};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -103,20 +139,13 @@ std::optional<Keystroke> AltChord(std::string_view code, char letter) {
 std::optional<Keystroke> PcKeystrokeForKey(std::string_view code,
                                            KeyModifiers modifiers,
                                            char letter) {
-  if (auto key = Find(kKeys, code)) return key;
-  if (auto key = FunctionKeystroke(code, modifiers)) return key;
-  if (!modifiers.num_lock)
-    if (auto key = Find(kKeypadCursorKeys, code)) return key;
-  if (modifiers.alt && !modifiers.ctrl && !modifiers.alt_graph)
-    return AltChord(code, letter);
-  if (modifiers.ctrl && !modifiers.alt) {
-    const char place = LetterOfCode(code);
-    if (letter < 'a' || letter > 'z') letter = place;
-    if (letter != 0) {
-      const std::uint8_t scan = place ? kLetterScan[place - 'a'] : 0;
-      return Keystroke{static_cast<std::uint8_t>(letter - 'a' + 1), scan};
-    }
-  }
+  const bool alt = modifiers.alt && !modifiers.alt_graph;
+  for (const KeyRow& row : kKeys)
+    if (row.code == code) return RowKeystroke(row, modifiers, alt);
+  for (const KeypadRow& row : kKeypad)
+    if (row.code == code) return KeypadKeystroke(row, modifiers, alt);
+  if (const char place = LetterOfCode(code))
+    return LetterKeystroke(place, modifiers, alt, letter);
   return std::nullopt;
 }
 
@@ -131,6 +160,12 @@ void AppendPcKeystrokesForText(std::string_view utf8,
 
 bool IsBreakKey(std::string_view code, KeyModifiers modifiers) {
   return modifiers.ctrl && (code == "Pause" || code == "ScrollLock");
+}
+
+bool IsLeaveKey(std::string_view code, KeyModifiers modifiers, char letter) {
+  if (!modifiers.ctrl || modifiers.alt || modifiers.alt_graph) return false;
+  if (letter >= 'a' && letter <= 'z') return letter == 'q';
+  return LetterOfCode(code) == 'q';
 }
 
 }  // namespace pelmora

@@ -22,13 +22,15 @@ struct KeyModifiers {
   bool num_lock = false;
 };
 
-// The keystroke for a key that types no character of its own: Enter, Escape,
-// Backspace, Tab, the cursor and function keys (also with Shift, Ctrl or
-// Alt), Ctrl with a letter, and Alt with a letter, a digit, '-' or '='.
-// Nothing for keys whose character arrives as typed text, or that a PC
-// ignores. `letter` is the letter 'a'..'z' the user's layout puts on the key
-// (0 when it puts none), so Ctrl+A and Alt+A are the key marked A. Ctrl with
-// Alt is AltGr on many layouts and makes no Alt chord of a typing key.
+// The keystroke the PC BIOS's keyboard read (INT 16h, function 0, the one
+// DOS programs read keys with) gives for a key with its modifiers, for the
+// keys of a PC keyboard: Enter, Escape, Backspace, Tab, the cursor, keypad
+// and function keys, and Ctrl or Alt with the typing keys. Nothing for keys
+// whose character arrives as typed text, and for those the BIOS ignores
+// (F11 and F12 among them: only the newer function 10h reports them).
+// `letter` is the letter 'a'..'z' the user's layout puts on the key (0 when
+// it puts none), so Ctrl+A and Alt+A are the key marked A. Ctrl with Alt is
+// AltGr on many layouts and makes no chord of a typing key.
 std::optional<Keystroke> PcKeystrokeForKey(std::string_view code,
                                            KeyModifiers modifiers,
                                            char letter = 0);
@@ -41,5 +43,9 @@ void AppendPcKeystrokesForText(std::string_view utf8,
 // Ctrl+Break (Ctrl+Pause, or Ctrl+Scroll Lock as on the first PC keyboards):
 // not a keystroke but the user's demand to stop the program.
 bool IsBreakKey(std::string_view code, KeyModifiers modifiers);
+
+// Ctrl+Q, the key marked Q in the user's layout: the desktop's plain way to
+// leave a level, where a PC gave the program code 17.
+bool IsLeaveKey(std::string_view code, KeyModifiers modifiers, char letter);
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "wav_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -48,28 +49,23 @@ bool WavWriter::Open(const std::string& path, std::int64_t now_micros,
 
 void WavWriter::RenderUntil(std::int64_t now_micros) {
   const std::int64_t target = (now_micros - start_micros_) * kRate / 1000000;
-  std::vector<unsigned char> block;
-  block.reserve(4096);
-  for (; samples_ < target; ++samples_) {
-    unsigned char sample = 128;
-    if (hertz_ > 0) {
-      sample = phase_ < 0.5 ? 128 + 48 : 128 - 48;
-      phase_ += static_cast<double>(hertz_) / kRate;
-      phase_ -= std::floor(phase_);
-    }
-    block.push_back(sample);
-    if (block.size() == 4096) {
-      std::fwrite(block.data(), 1, block.size(), file_);
-      block.clear();
-    }
+  // The speaker's own square wave, as the desktop plays it.
+  float wave[4096];
+  unsigned char block[4096];
+  while (samples_ < target) {
+    const int n = static_cast<int>(std::min<std::int64_t>(4096, target - samples_));
+    wave_.Render(wave, n);
+    for (int i = 0; i < n; ++i)
+      block[i] = static_cast<unsigned char>(std::lround(128 + 127 * wave[i]));
+    std::fwrite(block, 1, static_cast<std::size_t>(n), file_);
+    samples_ += n;
   }
-  std::fwrite(block.data(), 1, block.size(), file_);
 }
 
 void WavWriter::Tone(int hertz, std::int64_t now_micros) {
   if (!file_) return;
   RenderUntil(now_micros);
-  hertz_ = hertz;
+  wave_.SetTone(hertz, hertz > 0 ? &wave_.CycleFor(hertz) : nullptr);
 }
 
 void WavWriter::Close(std::int64_t now_micros) {

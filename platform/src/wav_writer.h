@@ -1,10 +1,13 @@
-// Records the speaker's square wave over the program's clock as a WAV file:
-// 8-bit mono at 11025 Hz, written as it goes so memory stays flat.
+// Records the speaker's square wave (the desktop's generator) over the
+// program's clock as a WAV file: 8-bit mono at 11025 Hz, written as it goes
+// so memory stays flat.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "square_wave.h"
 
 namespace pelmora {
 
@@ -25,8 +28,7 @@ class WavWriter {
   std::FILE* file_ = nullptr;
   std::int64_t start_micros_ = 0;
   std::int64_t samples_ = 0;
-  int hertz_ = 0;
-  double phase_ = 0;
+  SquareWave wave_{kRate};
 };
 
 }  // namespace pelmora

@@ -14,10 +14,11 @@ char LayoutLetter(std::string_view key) {
 
 // The character a key press types, as the desktop's text input has it:
 // KeyboardEvent.key is a name ("Home", "Dead") unless it is one character.
-// Ctrl without Alt and the Command key make shortcuts, not text; Ctrl with
-// Alt is AltGr on many layouts and types.
+// Ctrl or Alt alone make chords (or nothing) and the Command key shortcuts,
+// not text; Ctrl with Alt is AltGr on many layouts and types.
 std::string_view TypedText(const BrowserKey& press) {
-  if (press.meta || (press.modifiers.ctrl && !press.modifiers.alt)) return {};
+  const KeyModifiers& m = press.modifiers;
+  if (press.meta || (m.ctrl != m.alt && !m.alt_graph)) return {};
   const std::string_view key = press.key;
   if (key.empty()) return {};
   // One character is one UTF-8 sequence: a lead byte and its continuations.

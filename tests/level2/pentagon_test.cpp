@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "driver.h"
 #include "pupil.h"
@@ -99,6 +100,43 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
     });
 
+// What a pupil sees of a section: the colours of the 4 x 4 pixels at its
+// seed, a whole number of dither squares; the outline is solid.
+using Look = std::map<std::uint32_t, int>;
+
+Look LookAt(const Image& image, const Point& seed) {
+  Look look;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) ++look[image.At(static_cast<int>(seed.x) + x,
+                                                 static_cast<int>(seed.y) + y)];
+  return look;
+}
+
+// Red, yellow, the outline and black must all look different, so that
+// every section can be told from its neighbours and counted.
+void ExpectDistinctLooks(const Image& image, int max_colour, const Shape& shape,
+                         const std::vector<long>& colours, long page,
+                         const std::vector<Box>& covered) {
+  const Look outline{{ShownColour(max_colour, static_cast<int>(page), 0, 0), 16}};
+  const Look black{{0u, 16}};
+  std::map<long, Look> seen;
+  for (std::size_t i = 0; i < shape.sections.size(); ++i) {
+    const Point& seed = shape.sections[i].seed;
+    const Box block{seed.x, seed.y, seed.x + 3, seed.y + 3};
+    if (block.right >= image.width || block.bottom >= image.height ||
+        std::any_of(covered.begin(), covered.end(),
+                    [&](const Box& b) { return b.Overlaps(block); }))
+      continue;
+    const Look look = LookAt(image, seed);
+    EXPECT_NE(look, outline) << shape.sections[i].name << " looks like the outline";
+    EXPECT_NE(look, black) << shape.sections[i].name << " looks black";
+    seen.emplace(colours[i], look);
+  }
+  if (seen.count(kRed) && seen.count(kYellow)) {
+    EXPECT_NE(seen[kRed], seen[kYellow]) << shape.name << ": red looks like yellow";
+  }
+}
+
 class Level2Adapters : public ::testing::TestWithParam<const char*> {};
 
 // pelmora2 itself on the adapter, up to its first problem: both lesson
@@ -143,6 +181,7 @@ TEST_P(Level2Adapters, LessonAndProblemObjectsAreFilledSectionBySection) {
     for (const std::string& fault :
          CheckObjectPixels(image, max_colour, shot.shape, shot.colours, page, shot.covered))
       ADD_FAILURE() << fault;
+    ExpectDistinctLooks(image, max_colour, shot.shape, shot.colours, page, shot.covered);
   }
 }
 

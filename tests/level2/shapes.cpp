@@ -176,10 +176,10 @@ std::vector<std::string> ColouringEvents(int shape, long shape_draw,
 }
 
 std::uint32_t ShownColour(int max_colour, int index, int x, int y) {
-  // The same pixel parity as on the screen, for the dithered colours.
+  // The same place in the two-by-two dither square as on the screen.
   const std::uint8_t i = static_cast<std::uint8_t>(index);
-  const pelmora::Frame probe{2, 1, max_colour, {i, i}};
-  return pelmora::kPcPalette[pelmora::ShownColour(probe, (x + y) & 1, 0)];
+  const pelmora::Frame probe{2, 2, max_colour, {i, i, i, i}};
+  return pelmora::kPcPalette[pelmora::ShownColour(probe, x & 1, y & 1)];
 }
 
 std::vector<std::string> CheckObjectPixels(const Image& image, int max_colour,

@@ -1,7 +1,11 @@
 // The real pelmora1 on a desktop: a private X server (Xvfb) per test, keys
 // typed with xdotool, the screen read back and compared with the frame the
 // program drew (its snapshots), pixel for pixel where the scale is whole.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -172,17 +176,27 @@ TEST(Desktop, KeysArriveAsTheBiosGivesThem) {
   run.WaitForText("Press <Enter> to continue:");
   x.WaitForWindow(kTitle);
   // The prompt's line read takes every code up to Enter. Alt with a letter
-  // or digit is 0 and a scan code, and never the letter or digit as well.
+  // or digit is 0 and a scan code, and never the letter or digit as well;
+  // Ctrl and Alt with a key the BIOS has no code for give nothing, not the
+  // key's character. F11 and F12 give nothing in the BIOS call followed.
   x.Keys({"a", "Escape", "F1", "Up", "ctrl+c", "BackSpace", "Tab", "F12", "alt+a",
           "shift+F1", "ctrl+F2", "alt+F12", "alt+1", "alt+0", "alt+minus", "alt+equal",
-          "shift+alt+x", "ctrl+F11", "Return"});
+          "shift+alt+x", "ctrl+F11", "ctrl+Return", "ctrl+BackSpace", "shift+Tab",
+          "ctrl+Left", "ctrl+End", "ctrl+Prior", "ctrl+2", "ctrl+6", "ctrl+minus",
+          "ctrl+bracketleft", "ctrl+bracketright", "ctrl+backslash", "ctrl+space", "ctrl+1",
+          "ctrl+semicolon", "alt+semicolon", "alt+space", "alt+Escape", "ctrl+Up", "KP_Home",
+          "ctrl+KP_Home", "Return"});
   const TraceRecord line =
       run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the line");
   ASSERT_FALSE(line.results.empty());
   const std::string codes[] = {
-      "a", "\x1b", {0, 59}, {0, 72}, "\x03", "\b", "\t", {0, '\x86'},
-      {0, 30}, {0, 84}, {0, 95}, {0, '\x8c'}, {0, 120}, {0, '\x81'},
-      {0, '\x82'}, {0, '\x83'}, {0, 45}, {0, '\x89'}};
+      "a", "\x1b", {0, 59}, {0, 72}, "\x03", "\b", "\t", "",
+      {0, 30}, {0, 84}, {0, 95}, "", {0, 120}, {0, '\x81'},
+      {0, '\x82'}, {0, '\x83'}, {0, 45}, "", "\n", "\x7f", {0, 15},
+      {0, 115}, {0, 117}, {0, '\x84'}, {0, 3}, "\x1e", "\x1f",
+      "\x1b", "\x1d", "\x1c", " ", "",
+      "", "", " ", "", "", {0, 71},
+      {0, 119}};
   std::string expected;
   for (const std::string& c : codes) expected += c;
   EXPECT_EQ(line.results[0], expected);
@@ -245,6 +259,139 @@ TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
   EXPECT_EQ(line.results[0], "");
   run.Signal(SIGTERM);
   EXPECT_EQ(run.WaitForExit(), 128 + SIGTERM);
+}
+
+// Without a window manager nobody carries out a full-screen request: the
+// program places the window itself, and lays the picture out for the
+// window's real size, in both directions and again.
+TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
+  REQUIRE_X();
+  XDisplay x(1600, 900);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  const DrawnText prompt = run.WaitForText("Press <Enter> to continue:");
+  const WindowPlace first = x.WaitForWindow(kTitle);
+  EXPECT_EQ(first.width, 640);
+  EXPECT_EQ(first.height, 480);
+  const Rect full{200, 0, 1200, 900};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    x.Keys({"alt+Return"});
+    ExpectScreenShowsFrame(x, run, full, false);
+    const WindowPlace whole = x.WaitForWindow(kTitle);
+    EXPECT_EQ(whole.width, 1600);
+    EXPECT_EQ(whole.height, 900);
+    // The prompt at the bottom left shows whole.
+    const double scale = 900.0 / 480;
+    const Image prompt_area = x.Grab(200 + static_cast<int>(prompt.box.left * scale),
+                                     static_cast<int>(prompt.box.top * scale),
+                                     static_cast<int>(prompt.box.Width() * scale),
+                                     static_cast<int>(prompt.box.Height() * scale));
+    EXPECT_GT(prompt_area.pixels.size() - CountColour(prompt_area, 0), 100u);
+    // Back to the window, at the size it had.
+    x.Keys({"alt+Return"});
+    WindowPlace window;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      window = x.WaitForWindow(kTitle);
+      if (window.width == 640 && window.height == 480) break;
+    }
+    EXPECT_EQ(window.width, 640);
+    EXPECT_EQ(window.height, 480);
+    ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
+  }
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// A window manager (openbox) runs on the display while the test does.
+class WindowManager {
+ public:
+  explicit WindowManager(const XDisplay& x) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      setenv("DISPLAY", x.Name().c_str(), 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(500ms);  // until it manages the screen
+  }
+  ~WindowManager() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  int pid_ = -1;
+};
+
+// With a window manager the same switches: full screen fills the display,
+// and the window comes back at the size it had.
+TEST(Desktop, AltEnterWithAWindowManager) {
+  REQUIRE_X();
+  if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+  XDisplay x(1600, 900);
+  WindowManager wm(x);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    x.Keys({"alt+Return"});
+    ExpectScreenShowsFrame(x, run, {200, 0, 1200, 900}, false);
+    EXPECT_EQ(x.WaitForWindow(kTitle).width, 1600);
+    x.Keys({"alt+Return"});
+    WindowPlace window;
+    bool back = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         !back && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      window = x.WaitForWindow(kTitle);
+      back = window.width == 640 && window.height == 480;
+    }
+    EXPECT_TRUE(back) << "the window came back at " << window.width << "x" << window.height;
+    // Only the window's inside: the window manager draws its frame round it.
+    long bad = -1;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         bad != 0 && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(50ms)) {
+      try {
+        bad = Mismatches(x.Grab(window.x, window.y, 640, 480), run.LatestSnapshot(),
+                         {0, 0, 640, 480}, true);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    EXPECT_EQ(bad, 0) << "pixels differ from the frame";
+  }
+  x.CloseWindow(x.WaitForWindow(kTitle).id);
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// Ctrl+Q and a window destroyed by another client end the level as closing
+// the window does, with nothing written.
+TEST(Desktop, CtrlQAndADestroyedWindowEndTheLevel) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "Ctrl+Q");
+    DesktopRun run(PELMORA1_PATH, x.Name());
+    run.WaitForText("Press <Enter> to continue:");
+    const WindowPlace window = x.WaitForWindow(kTitle);
+    if (destroy)
+      x.Xdotool({"windowclose", std::to_string(window.id)});
+    else
+      x.Keys({"ctrl+q"});
+    EXPECT_EQ(run.WaitForExit(), 2);
+    EXPECT_EQ(run.Out(), "");
+    EXPECT_EQ(run.Err(), "");
+    const auto records = run.RecordsSoFar();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().line.substr(records.back().line.find(' ') + 1), "Exit 2");
+  }
 }
 
 TEST(Desktop, AWideScreenIsLetterboxedInFourToThree) {

@@ -33,15 +33,27 @@ INSTANTIATE_TEST_SUITE_P(
                     SdlKeyCase{SDL_SCANCODE_1, "Digit1"}, SdlKeyCase{SDL_SCANCODE_0, "Digit0"},
                     SdlKeyCase{SDL_SCANCODE_MINUS, "Minus"},
                     SdlKeyCase{SDL_SCANCODE_EQUALS, "Equal"},
-                    SdlKeyCase{SDL_SCANCODE_SPACE, ""},
+                    SdlKeyCase{SDL_SCANCODE_SPACE, "Space"},
+                    SdlKeyCase{SDL_SCANCODE_LEFTBRACKET, "BracketLeft"},
+                    SdlKeyCase{SDL_SCANCODE_BACKSLASH, "Backslash"},
+                    SdlKeyCase{SDL_SCANCODE_PRINTSCREEN, "PrintScreen"},
                     SdlKeyCase{SDL_SCANCODE_SEMICOLON, ""}));
 
-TEST(SdlKeys, EveryNamedKeyButTheBreakKeysIsInThePcTable) {
+TEST(SdlKeys, EveryNamedKeyGivesAKeystrokeWithSomeModifier) {
+  // The break keys are no keystroke; F11, F12 and the keypad's 5 give
+  // nothing in the BIOS call followed, whatever the modifiers.
+  for (const std::string_view none : {"Pause", "ScrollLock", "F11", "F12", "Numpad5"})
+    for (const KeyModifiers m : {KeyModifiers{}, {.shift = true}, {.ctrl = true}, {.alt = true}})
+      EXPECT_FALSE(PcKeystrokeForKey(none, m, 0).has_value()) << none;
   for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
     const std::string_view code = KeyCodeName(static_cast<SDL_Scancode>(s));
-    if (code.empty() || code == "Pause" || code == "ScrollLock" || code == "Numpad5")
+    if (code.empty() || code == "Pause" || code == "ScrollLock" || code == "F11" ||
+        code == "F12" || code == "Numpad5")
       continue;
-    EXPECT_TRUE(PcKeystrokeForKey(code, {.alt = true}, 0).has_value()) << code;
+    bool some = false;
+    for (const KeyModifiers m : {KeyModifiers{}, {.shift = true}, {.ctrl = true}, {.alt = true}})
+      some |= PcKeystrokeForKey(code, m, 0).has_value();
+    EXPECT_TRUE(some) << code;
   }
 }
 

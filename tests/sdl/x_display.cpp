@@ -111,22 +111,37 @@ XDisplay::~XDisplay() {
   }
 }
 
-std::optional<WindowPlace> XDisplay::FindWindow(std::string_view title) const {
-  Display* d = Dpy(display_);
-  Window root, parent, *children = nullptr;
+namespace {
+
+// Depth first below `parent`: a window manager puts each window into a
+// frame of its own.
+std::optional<WindowPlace> FindBelow(Display* d, Window parent, std::string_view title) {
+  Window root, up, *children = nullptr;
   unsigned count = 0;
   std::optional<WindowPlace> found;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return found;
   for (unsigned i = 0; i < count && !found; ++i) {
     char* name = nullptr;
     XWindowAttributes a;
     if (XFetchName(d, children[i], &name) && name && title == name &&
-        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-      found = WindowPlace{children[i], a.x, a.y, a.width, a.height};
+        XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable) {
+      int x = 0, y = 0;
+      Window child;
+      XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child);
+      found = WindowPlace{children[i], x, y, a.width, a.height};
+    }
     if (name) XFree(name);
+    if (!found) found = FindBelow(d, children[i], title);
   }
   if (children) XFree(children);
   return found;
+}
+
+}  // namespace
+
+std::optional<WindowPlace> XDisplay::FindWindow(std::string_view title) const {
+  Display* d = Dpy(display_);
+  return FindBelow(d, DefaultRootWindow(d), title);
 }
 
 WindowPlace XDisplay::WaitForWindow(std::string_view title, int millis) const {

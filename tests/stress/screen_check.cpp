@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace pelmora::stress {
 namespace {
@@ -22,6 +23,10 @@ struct Item {
 };
 
 using Looks = std::set<std::uint32_t>;  // the colours an item shows
+// The two-by-two dither square at even coordinates by an item's top-left
+// corner, row by row: red and yellow may show the same colours on two-colour
+// modes, in different patterns.
+using Texture = std::vector<std::uint32_t>;
 
 std::string Where(const test::TraceRecord& r) {
   return "line " + std::to_string(r.index + 1) + " (" + r.line + ")";
@@ -44,7 +49,18 @@ Looks ColoursIn(const test::Image& image, const test::Box& box) {
   return colours;
 }
 
-std::string Describe(const Looks& looks) {
+Texture TextureAt(const test::Image& image, const test::Box& box) {
+  const long x0 = (box.left + 1) & ~1L, y0 = (box.top + 1) & ~1L;
+  if (x0 + 1 >= image.width || y0 + 1 >= image.height) return {};
+  Texture texture;
+  for (long y = y0; y <= y0 + 1; ++y)
+    for (long x = x0; x <= x0 + 1; ++x)
+      texture.push_back(image.At(static_cast<int>(x), static_cast<int>(y)));
+  return texture;
+}
+
+template <typename Colours>
+std::string Describe(const Colours& looks) {
   std::string text;
   for (std::uint32_t c : looks) {
     char hex[10];
@@ -73,7 +89,7 @@ ScreenReport CheckWhatIsShown(const std::vector<test::TraceRecord>& records,
   ScreenReport report;
   const std::vector<test::DrawingState> states = test::StatesOf(records);
   std::vector<Item> standing;
-  std::map<long, std::set<Looks>> looks_of;  // by colour, red and yellow
+  std::map<long, std::set<Texture>> looks_of;  // by colour, red and yellow
   long cx = 0, cy = 0;
   int snapshot = 0;
 
@@ -111,7 +127,8 @@ ScreenReport CheckWhatIsShown(const std::vector<test::TraceRecord>& records,
         case Kind::kText: ++report.texts; break;
       }
       if (item.kind == Kind::kBlock || item.kind == Kind::kSection)
-        looks_of[item.colour].insert(looks);
+        if (const Texture texture = TextureAt(image, on_screen); !texture.empty())
+          looks_of[item.colour].insert(texture);
     }
     standing.clear();
   };
@@ -155,7 +172,7 @@ ScreenReport CheckWhatIsShown(const std::vector<test::TraceRecord>& records,
   if (std::filesystem::exists(SnapshotPath(snapshot_dir, snapshot + 1)))
     report.problems.push_back("more snapshots than waits for input: the snapshots and the "
                               "trace do not line up");
-  for (const Looks& red : looks_of[kRed])
+  for (const Texture& red : looks_of[kRed])
     if (looks_of[kYellow].count(red))
       report.problems.push_back("red and yellow both show as " + Describe(red));
   return report;

@@ -25,7 +25,7 @@ struct ScreenReport {
 // so the snapshots are numbered by the reads) and ended through CloseGraph.
 // Checks: every snapshot has the mode's size; each item still standing at a
 // wait shows a colour other than black where it lies on the screen; red and
-// yellow blocks and sections never show the same colours.
+// yellow blocks and sections never show the same colours in the same pattern.
 ScreenReport CheckWhatIsShown(const std::vector<test::TraceRecord>& records,
                               const std::string& snapshot_dir,
                               const test::ScreenMode& mode);

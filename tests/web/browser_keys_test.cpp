@@ -75,11 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Alt with a digit", {"Digit1", "1", kAlt}, KeyMeaning::kKeystrokes, {{0, 120}}},
         PressCase{"Alt with Shift and a digit", {"Digit0", ")", {.shift = true, .alt = true}}, KeyMeaning::kKeystrokes, {{0, 129}}},
         PressCase{"Alt with '='", {"Equal", "=", kAlt}, KeyMeaning::kKeystrokes, {{0, 131}}},
-        PressCase{"Alt with another key types it", {"Semicolon", ";", kAlt}, KeyMeaning::kKeystrokes, {{';', 0}}},
+        PressCase{"Alt with a key the BIOS has no chord for", {"Semicolon", ";", kAlt}, KeyMeaning::kNothing, {}},
+        PressCase{"Alt with the space bar", {"Space", " ", kAlt}, KeyMeaning::kKeystrokes, {{' ', 57}}},
+        PressCase{"Ctrl+Enter", {"Enter", "Enter", kCtrl}, KeyMeaning::kKeystrokes, {{10, 28}}},
+        PressCase{"Ctrl+[", {"BracketLeft", "[", kCtrl}, KeyMeaning::kKeystrokes, {{27, 26}}},
         // The function keys with a modifier.
         PressCase{"Shift+F1", {"F1", "F1", kShift}, KeyMeaning::kKeystrokes, {{0, 84}}},
         PressCase{"Ctrl+F2", {"F2", "F2", kCtrl}, KeyMeaning::kKeystrokes, {{0, 95}}},
-        PressCase{"Alt+F12", {"F12", "F12", kAlt}, KeyMeaning::kKeystrokes, {{0, 140}}},
+        PressCase{"Alt+F12, which the BIOS call followed ignores", {"F12", "F12", kAlt}, KeyMeaning::kNothing, {}},
         PressCase{"Shift with a digit types its character", {"Digit1", "!", kShift}, KeyMeaning::kKeystrokes, {{'!', 0}}},
         // What a PC has no byte for, and what belongs to the browser.
         PressCase{"not ASCII", {"KeyE", "\xC3\xA9", kPlain}, KeyMeaning::kNothing, {}},

@@ -85,8 +85,27 @@ float SquareWave::Voice::Next(float ramp) {
   return value * gain;
 }
 
+void SquareWave::ScheduleTone(std::int64_t sample, int hertz,
+                              const std::vector<float>* cycle) {
+  if (change_count_ == kMaxChanges) {
+    // More changes than a block can hold: the oldest comes now.
+    const Change& c = changes_[first_change_];
+    SetTone(c.hertz, c.cycle);
+    first_change_ = (first_change_ + 1) % kMaxChanges;
+    --change_count_;
+  }
+  changes_[(first_change_ + change_count_) % kMaxChanges] = {sample, hertz, cycle};
+  ++change_count_;
+}
+
 void SquareWave::Render(float* out, int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i, ++rendered_) {
+    while (change_count_ > 0 && changes_[first_change_].sample <= rendered_) {
+      const Change& c = changes_[first_change_];
+      SetTone(c.hertz, c.cycle);
+      first_change_ = (first_change_ + 1) % kMaxChanges;
+      --change_count_;
+    }
     const float mixed = (tone_.Next(ramp_step_) + beep_.Next(ramp_step_)) * kLevel;
     out[i] = std::clamp(mixed, -1.0f, 1.0f);
   }

@@ -4,8 +4,10 @@
 // its phase kept across changes. A second, short voice gives the beep of a
 // full keyboard buffer over whatever the program plays.
 //
-// SetTone and Beep are called by the program's thread, Render by the audio
-// thread; the caller keeps the two apart (SDL's audio lock).
+// The desktop's speaker, the headless WAV and tests all sound through it, so
+// the recording is what the pupil hears. On the desktop SetTone, ScheduleTone
+// and Beep are called by the program's thread, Render by the audio thread;
+// the caller keeps the two apart (SDL's audio lock).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,10 @@
 #include <vector>
 
 namespace pelmora {
+
+// The PC's answer to a key that finds the keyboard buffer full.
+constexpr int kFullBufferBeepHertz = 880;
+constexpr int kFullBufferBeepMillis = 100;
 
 class SquareWave {
  public:
@@ -28,6 +34,12 @@ class SquareWave {
 
   // Starts (a cycle from CycleFor) or stops (nullptr) the program's tone.
   void SetTone(int hertz, const std::vector<float>* cycle);
+  // The same at the given sample of the output (counted from the first one
+  // rendered), so that a change made between two audio blocks still falls
+  // on its own moment. A change for a sample already rendered comes at once.
+  void ScheduleTone(std::int64_t sample, int hertz, const std::vector<float>* cycle);
+  // Samples rendered so far.
+  std::int64_t Rendered() const { return rendered_; }
   // Sounds `cycle` at `hertz` for `samples` samples over the tone.
   void Beep(int hertz, const std::vector<float>* cycle, std::int64_t samples);
 
@@ -48,8 +60,19 @@ class SquareWave {
     float Next(float ramp_step);
   };
 
+  struct Change {
+    std::int64_t sample;
+    int hertz;
+    const std::vector<float>* cycle;
+  };
+  static constexpr int kMaxChanges = 64;
+
   int sample_rate_;
   float ramp_step_;
+  std::int64_t rendered_ = 0;
+  Change changes_[kMaxChanges];  // a ring, in the order of their samples
+  int first_change_ = 0;
+  int change_count_ = 0;
   std::map<int, std::vector<float>> cycles_;
   Voice tone_;
   Voice beep_;

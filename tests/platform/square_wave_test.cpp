@@ -1,4 +1,4 @@
-#include "sdl/square_wave.h"
+#include "square_wave.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,47 @@ TEST(SquareWave, TheBeepSoundsOverTheToneAndEnds) {
   EXPECT_LE(Peak(during, 0, during.size()), 1.0f);
   Play(wave, kRate / 100);
   EXPECT_NEAR(Peak(Play(wave, kRate / 10), 0, kRate / 10), tone, 0.01f);
+}
+
+}  // namespace
+}  // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// The first and last sample above a tenth of the peak: where a tone starts
+// and ends, ramps aside.
+std::pair<int, int> Edges(const std::vector<float>& s) {
+  int first = -1, last = -1;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i)
+    if (std::abs(s[i]) > 0.1f * SquareWave::kLevel) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  return {first, last};
+}
+
+TEST(SquareWave, ScheduledChangesFallOnTheirSampleInsideABlock) {
+  SquareWave wave(48000);
+  // Made before the block is rendered, at samples inside it and the next.
+  wave.ScheduleTone(700, 820, &wave.CycleFor(820));
+  wave.ScheduleTone(700 + 9600, 0, nullptr);  // 200 ms later
+  std::vector<float> out = Play(wave, 1024);
+  const std::vector<float> more = Play(wave, 12000);
+  out.insert(out.end(), more.begin(), more.end());
+  const auto [first, last] = Edges(out);
+  EXPECT_NEAR(first, 700, 48);          // within a millisecond
+  EXPECT_NEAR(last - first, 9600, 96);  // 200 ms within 2 ms
+  EXPECT_EQ(wave.Rendered(), 13024);
+}
+
+TEST(SquareWave, AChangeForAPastSampleComesAtOnce) {
+  SquareWave wave(48000);
+  Play(wave, 2048);
+  wave.ScheduleTone(100, 440, &wave.CycleFor(440));
+  const auto [first, last] = Edges(Play(wave, 1024));
+  EXPECT_GE(first, 0);
+  EXPECT_LT(first, 100);
 }
 
 }  // namespace
