@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Page state (shared by every page of a program).
 extern std::int16_t PageColor;
@@ -60,6 +61,11 @@ void DrawHighlighted(std::int16_t x, std::int16_t y, const char* text);
 // A bar as wide as the digit "3" and three rows high, solid PageColor, with
 // its top-left corner at (x, y).
 void DrawFractionBarAt(std::int16_t x, std::int16_t y);
+// The stacked fraction: the numerator with its top-left corner at (x, top),
+// the bar a line step lower and the denominator on the bar's last row.
+// Returns the denominator's top.
+std::int16_t DrawStackedFraction(std::int16_t x, std::int16_t top,
+                                 std::string_view numerator, std::string_view denominator);
 
 // Answer entry and problem feedback.
 void EnterAnswerDigit(std::int16_t slotX, std::int16_t slotY, std::int16_t msgX,
