@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "pelmora/drivers.h"
+
 // Page state (shared by every page of a program).
 extern std::int16_t PageColor;
 extern std::int16_t LineStep;
@@ -35,7 +37,7 @@ struct RegisteredImage {
 };
 // In registration order. Program-global like the rest of the tutor's state,
 // so that a test can put a damaged image in place of one entry.
-extern RegisteredImage DriverTable[5];
+extern RegisteredImage DriverTable[LinkedDriverCount];
 extern RegisteredImage FontTable[4];
 void StartGraphics();
 [[noreturn]] void AbortWithGraphError(const char* what);
