@@ -32,7 +32,7 @@ deps-test:
 	@scripts/install-deps --test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -61,14 +61,14 @@ deb: build
 
 sanitize: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
-	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E "^web_"
 
 fuzz: deps-test
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DPELMORA_FUZZ=ON -DPELMORA_SDL=OFF -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF >/dev/null
+	  -DPELMORA_FUZZ=ON -DPELMORA_SDL=OFF -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

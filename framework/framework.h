@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "pelmora/drivers.h"
 
 // Page state (shared by every page of a program).
 extern std::int16_t PageColor;
@@ -34,7 +37,7 @@ struct RegisteredImage {
 };
 // In registration order. Program-global like the rest of the tutor's state,
 // so that a test can put a damaged image in place of one entry.
-extern RegisteredImage DriverTable[5];
+extern RegisteredImage DriverTable[LinkedDriverCount];
 extern RegisteredImage FontTable[4];
 void StartGraphics();
 [[noreturn]] void AbortWithGraphError(const char* what);
@@ -60,6 +63,11 @@ void DrawHighlighted(std::int16_t x, std::int16_t y, const char* text);
 // A bar as wide as the digit "3" and three rows high, solid PageColor, with
 // its top-left corner at (x, y).
 void DrawFractionBarAt(std::int16_t x, std::int16_t y);
+// The stacked fraction: the numerator with its top-left corner at (x, top),
+// the bar a line step lower and the denominator on the bar's last row.
+// Returns the denominator's top.
+std::int16_t DrawStackedFraction(std::int16_t x, std::int16_t top,
+                                 std::string_view numerator, std::string_view denominator);
 
 // Answer entry and problem feedback.
 void EnterAnswerDigit(std::int16_t slotX, std::int16_t slotY, std::int16_t msgX,

@@ -57,3 +57,13 @@ void DrawFractionBarAt(std::int16_t x, std::int16_t y) {
   SetFillStyle(SolidFill, PageColor);
   Bar(x, y, x + TextWidth("3"), y + 2);
 }
+
+std::int16_t DrawStackedFraction(std::int16_t x, std::int16_t top,
+                                 std::string_view numerator, std::string_view denominator) {
+  OutTextXY(x, top, numerator);
+  const std::int16_t barY = static_cast<std::int16_t>(top + LineStep);
+  DrawFractionBarAt(x, barY);
+  const std::int16_t denominatorY = static_cast<std::int16_t>(barY + 2);
+  OutTextXY(x, denominatorY, denominator);
+  return denominatorY;
+}

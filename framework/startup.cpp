@@ -9,10 +9,10 @@
 #include "pelmora/keyboard.h"
 #include "pelmora/random.h"
 
-RegisteredImage DriverTable[5] = {
-    {"CGA", CgaDriverImage},   {"EGA/VGA", EgaVgaDriverImage},
-    {"Herc", HercDriverImage}, {"AT&T", AttDriverImage},
-    {"PC 3270", Pc3270DriverImage},
+RegisteredImage DriverTable[LinkedDriverCount] = {
+#define LINKED_DRIVER_ENTRY(image, name, number) {name, image},
+    PELMORA_LINKED_DRIVERS(LINKED_DRIVER_ENTRY)
+#undef LINKED_DRIVER_ENTRY
 };
 
 RegisteredImage FontTable[4] = {

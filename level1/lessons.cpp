@@ -11,12 +11,7 @@ namespace {
 // "3 out of 5" as a stacked fraction at x = 40, 7 pixels below the next
 // line; PageY is left on the denominator's top.
 void DrawThreeFifths() {
-  PageY = static_cast<std::int16_t>(PageY + LineStep + 7);
-  OutTextXY(40, PageY, "3");
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  DrawFractionBarAt(40, PageY);
-  PageY = static_cast<std::int16_t>(PageY + 2);
-  OutTextXY(40, PageY, "5");
+  PageY = DrawStackedFraction(40, static_cast<std::int16_t>(PageY + LineStep + 7), "3", "5");
 }
 
 void ShowFractionPage() {

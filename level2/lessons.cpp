@@ -52,9 +52,7 @@ void ShowExamplePage() {
   DrawNextLine("red is...");
   WaitHundredths(200);
 
-  DrawNumerator("3");
-  DrawFractionBar();
-  DrawDenominator("5");
+  DrawStackedFraction(FractionX, static_cast<std::int16_t>(BarY - LineStep), "3", "5");
   PageBreak();
 }
 

@@ -27,12 +27,8 @@ void ShowOverviewPage() {
   DrawNextLine("instead of saying, \"3 out of 5\"");
 
   // The stacked fraction; PageY is left on the denominator's top.
-  PageY = static_cast<std::int16_t>(PageY + LineStep + 7);
-  OutTextXY(FractionX, PageY, "3");
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  DrawFractionBarAt(FractionX, PageY);
-  PageY = static_cast<std::int16_t>(PageY + 2);
-  OutTextXY(FractionX, PageY, "5");
+  PageY = DrawStackedFraction(FractionX, static_cast<std::int16_t>(PageY + LineStep + 7),
+                              "3", "5");
   WaitHundredths(200);
 
   DrawNextLine("we can instead say \"three-fifths\".", 7);
@@ -124,10 +120,8 @@ constexpr WordRow PluralExamples[8] = {
 
 std::int16_t DrawFractionRow(const char* numerator, const char* denominator,
                              const char* words, std::int16_t t) {
-  OutTextXY(FractionX, t, numerator);
-  PageY = static_cast<std::int16_t>(t + LineStep);
-  DrawFractionBarAt(FractionX, PageY);
-  OutTextXY(FractionX, PageY + 2, denominator);
+  // PageY is left on the bar.
+  PageY = static_cast<std::int16_t>(DrawStackedFraction(FractionX, t, numerator, denominator) - 2);
   // The words start 3 pixels right of the bar, their top level with it.
   OutTextXY(FractionX + 3 + TextWidth("3"), PageY, words);
   return static_cast<std::int16_t>(PageY + LineStep + 9);

@@ -15,11 +15,7 @@ std::int16_t penY;
 // The numerator at the pen, its bar a line step lower and the denominator on
 // the bar's last row; the pen is left on the denominator.
 void DrawStackedAtPen(std::string_view numerator, std::string_view denominator) {
-  OutTextXY(penX, penY, numerator);
-  penY = static_cast<std::int16_t>(penY + LineStep);
-  DrawFractionBarAt(penX, penY);
-  penY = static_cast<std::int16_t>(penY + 2);
-  OutTextXY(penX, penY, denominator);
+  penY = DrawStackedFraction(penX, penY, numerator, denominator);
 }
 
 // From a denominator up to the sign between two fractions, and the sign.

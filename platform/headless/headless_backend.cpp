@@ -41,6 +41,7 @@ class HeadlessBackend : public Backend {
   }
   void ChargeDrawing(std::int64_t micros) override { now_ += micros; }
   void Present() override {}
+  bool KeysBeforeGraphics() const override { return true; }
   void Tone(int) override {}
 
   bool WaitForKeystroke() override {

@@ -5,23 +5,36 @@
 namespace pelmora {
 namespace {
 
-// Driver kinds, in the order the programs register them.
-enum { kCgaImage = 1, kEgaVgaImage, kHercImage, kAttImage, kPc3270Image };
+// The linked drivers' kinds: 1.. in registration order (drivers.h).
+enum DriverKind {
+  kNoDriver,
+#define PELMORA_DRIVER_KIND(image, name, number) k##image,
+  PELMORA_LINKED_DRIVERS(PELMORA_DRIVER_KIND)
+#undef PELMORA_DRIVER_KIND
+};
 
 constexpr Adapter kAdapters[] = {
-    {"vga", VGA, 2, 640, 480, 15, kEgaVgaImage},
-    {"ega", EGA, 1, 640, 350, 15, kEgaVgaImage},
-    {"ega64", EGA64, 1, 640, 350, 3, kEgaVgaImage},
-    {"egamono", EGAMono, 3, 640, 350, 1, kEgaVgaImage},
-    {"cga", CGA, 0, 320, 200, 3, kCgaImage},
-    {"cgahi", CGA, 4, 640, 200, 1, kCgaImage},
-    {"mcga", MCGA, 5, 640, 480, 1, kCgaImage},
-    {"herc", HercMono, 0, 720, 348, 1, kHercImage},
-    {"att", ATT400, 5, 640, 400, 1, kAttImage},
-    {"pc3270", PC3270, 0, 720, 350, 1, kPc3270Image},
+    {"vga", VGA, 2, 640, 480, 15, kEgaVgaDriverImage},
+    {"ega", EGA, 1, 640, 350, 15, kEgaVgaDriverImage},
+    {"ega64", EGA64, 1, 640, 350, 3, kEgaVgaDriverImage},
+    {"egamono", EGAMono, 3, 640, 350, 1, kEgaVgaDriverImage},
+    {"cga", CGA, 0, 320, 200, 3, kCgaDriverImage},
+    {"cgahi", CGA, 4, 640, 200, 1, kCgaDriverImage},
+    {"mcga", MCGA, 5, 640, 480, 1, kCgaDriverImage},
+    {"herc", HercMono, 0, 720, 348, 1, kHercDriverImage},
+    {"att", ATT400, 5, 640, 400, 1, kAttDriverImage},
+    {"pc3270", PC3270, 0, 720, 350, 1, kPc3270DriverImage},
 };
 
 }  // namespace
+
+std::span<const Adapter> Adapters() { return kAdapters; }
+
+std::vector<std::string_view> AdapterSettings() {
+  std::vector<std::string_view> settings;
+  for (const Adapter& a : kAdapters) settings.push_back(a.setting);
+  return settings;
+}
 
 const Adapter* FindAdapter(std::string_view setting) {
   for (const Adapter& a : kAdapters)

@@ -1,8 +1,11 @@
 // The display adapters we emulate, in the numbering of the classic PC
-// graphics libraries.
+// graphics libraries: the one table from which the settings, the driver
+// images' registration checks, the tests and the fuzzing take the adapters.
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -13,8 +16,13 @@ struct Adapter {
   int width;
   int height;
   int max_color;
-  int driver_kind;           // which registered driver image serves it (1..5)
+  int driver_kind;           // which linked driver image serves it (1..LinkedDriverCount)
 };
+
+// Every emulated adapter, the default (vga) first.
+std::span<const Adapter> Adapters();
+// Their PELMORA_ADAPTER values, in the same order.
+std::vector<std::string_view> AdapterSettings();
 
 // Null for "none" and unknown names.
 const Adapter* FindAdapter(std::string_view setting);

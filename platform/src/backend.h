@@ -39,6 +39,10 @@ class Backend {
   virtual bool WaitForKeystroke() = 0;
   // Shows the current frame now (the program is about to wait).
   virtual void Present() = 0;
+  // Whether keystrokes come through the backend before graphics mode too
+  // (the headless key stream). Otherwise a line read then, at the start-up's
+  // error prompt, comes from the terminal.
+  virtual bool KeysBeforeGraphics() const { return false; }
 
   // Starts a square-wave tone (hertz > 0) or stops it (0).
   virtual void Tone(int hertz) = 0;

@@ -11,4 +11,7 @@ void WriteLine(std::string_view text) {
   std::fflush(stdout);
 }
 
-void Exit(int code) { pelmora::EndProgram(code); }
+void Exit(int code) {
+  pelmora::TheMachine();  // a program may end before any other platform call
+  pelmora::EndProgram(code);
+}

@@ -20,7 +20,7 @@ namespace {
 struct GraphicsState {
   int error = grOk;
   std::string open_failure;  // why the screen could not be opened
-  bool drivers[6] = {};      // registered driver kinds 1..5
+  bool drivers[LinkedDriverCount + 1] = {};  // registered driver kinds 1..
   std::array<std::unique_ptr<StrokeFont>, 5> fonts;  // registered 1..4
   const Adapter* adapter = nullptr;
   int colour = 15;
@@ -84,7 +84,7 @@ int RegisterBGIdriver(const void* image) {
   std::string name = "?";
   if (image && CheckImage(static_cast<const unsigned char*>(image), "PDRV",
                           &body, &size) &&
-      size >= 3 && body[0] >= 1 && body[0] <= 5) {
+      size >= 3 && body[0] >= 1 && body[0] <= LinkedDriverCount) {
     G().drivers[body[0]] = true;
     result = body[1];
     name.assign(reinterpret_cast<const char*>(body + 2),

@@ -48,7 +48,7 @@ std::string ReadLine() {
   using namespace pelmora;
   Machine& m = TheMachine();
   std::string line;
-  if (!m.graphics_active && m.settings.video != "headless") {
+  if (!m.graphics_active && !m.backend->KeysBeforeGraphics()) {
     m.trace.Flush();
     line = ReadTerminalLine();
   } else {

@@ -14,14 +14,6 @@
 namespace pelmora {
 namespace {
 
-[[noreturn]] void EndProcess(int status) {
-#ifdef PELMORA_FUZZ
-  throw ProgramEnded{status};
-#else
-  std::exit(status);
-#endif
-}
-
 [[noreturn]] void Refuse(const std::string& line) {
   std::fprintf(stderr, "pelmora: %s\n", line.c_str());
   EndProcess(1);
@@ -56,11 +48,6 @@ std::unique_ptr<Machine> MakeMachine() {
   return m;
 }
 
-std::unique_ptr<Machine>& MachineSlot() {
-  static std::unique_ptr<Machine> machine;
-  return machine;
-}
-
 }  // namespace
 
 Machine& TheMachine() {
@@ -70,11 +57,6 @@ Machine& TheMachine() {
 }
 
 #ifdef PELMORA_FUZZ
-std::string_view& InMemoryKeys() {
-  static std::string_view keys;
-  return keys;
-}
-
 void ResetMachine(std::string_view keys) {
   MachineSlot().reset();
   ResetGraphicsState();
@@ -103,28 +85,6 @@ void TakeSnapshot() {
 void ChargeDrawing(std::int64_t pixels) {
   if (pixels <= 0) return;
   TheMachine().backend->ChargeDrawing(pixels * 1000000 / kPixelsPerSecond);
-}
-
-[[noreturn]] void EndProgram(int status) {
-  Machine& m = TheMachine();
-  if (m.graphics_active) {
-    m.backend->Tone(0);
-    m.backend->CloseScreen();
-    m.graphics_active = false;
-  }
-  if (m.wav) m.wav->Close(m.backend->Now());
-  m.trace.Line("Exit " + std::to_string(status));
-  m.trace.Close();
-  std::fflush(stdout);
-  EndProcess(status);
-}
-
-[[noreturn]] void AbandonProgram(int status) {
-  Machine& m = TheMachine();
-  m.trace.Line("Exit " + std::to_string(status));
-  m.trace.Close();
-  std::fflush(stdout);
-  _exit(status);
 }
 
 [[noreturn]] void EndOfInput() {

@@ -32,7 +32,17 @@ struct Machine {
   bool last_tick_repeated = false;  // that tick was returned twice already
 };
 
+// The machine, made from the settings by the first call (the platform's
+// operations make it).
 Machine& TheMachine();
+// The machine already made: for the core and the backends, which run only
+// once it is.
+Machine& MadeMachine();
+// Where the machine is kept (empty until it is made).
+std::unique_ptr<Machine>& MachineSlot();
+
+// Ends the process (a fuzz build throws ProgramEnded instead).
+[[noreturn]] void EndProcess(int status);
 
 // The clock of the trace: hundredths since midnight, from the PC ticks.
 std::int64_t TraceClock();

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "adapters.h"
 
 namespace pelmora {
 namespace {
@@ -15,12 +18,12 @@ const char* Get(const char* name) {
 }
 
 std::string OneOf(const char* name, const char* value,
-                  std::initializer_list<const char*> accepted,
+                  const std::vector<std::string_view>& accepted,
                   std::string& error) {
-  for (const char* a : accepted)
-    if (std::string(value) == a) return value;
+  for (std::string_view a : accepted)
+    if (value == a) return value;
   error = std::string(name) + ": unknown value \"" + value + "\" (accepted:";
-  for (const char* a : accepted) error += std::string(" ") + a;
+  for (std::string_view a : accepted) (error += " ") += a;
   error += ")";
   return {};
 }
@@ -45,11 +48,9 @@ bool ReadSettings(Settings& settings, std::string& error) {
     if (!error.empty()) return false;
   }
   if (const char* v = Get("PELMORA_ADAPTER")) {
-    settings.adapter =
-        OneOf("PELMORA_ADAPTER", v,
-              {"vga", "ega", "ega64", "egamono", "cga", "cgahi", "mcga", "herc",
-               "att", "pc3270", "none"},
-              error);
+    std::vector<std::string_view> accepted = AdapterSettings();
+    accepted.push_back("none");  // no adapter at all: the start-up's error
+    settings.adapter = OneOf("PELMORA_ADAPTER", v, accepted, error);
     if (!error.empty()) return false;
   }
   if (const char* v = Get("PELMORA_CLOCK")) {

@@ -339,8 +339,8 @@ struct Image {
   std::vector<std::uint32_t> pixels;
   std::uint32_t At(int x, int y) const { return pixels[y * width + x]; }
 };
-// Reads an 8-bit RGB or RGBA PNG as the platform writes it; throws
-// std::runtime_error for anything else.
+// Reads a PNG (a snapshot) as RGB; throws std::runtime_error naming the
+// file and the fault when it cannot.
 Image ReadPng(const std::string& path);
 // The standard PC palette, for comparing snapshot pixels with colour indices.
 std::uint32_t PcColour(int index);

@@ -5,14 +5,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "driver.h"
 #include "image_header.h"
 #include "pelmora/graphics.h"
 
 namespace pelmora {
 namespace {
+
+using test::AsText;
+using test::DrawingState;
+using test::DrawnText;
+using test::LevelRun;
+using test::StatesOf;
+using test::TraceRecord;
 
 struct FontCase {
   const unsigned char* image;  // null: the built-in default font
@@ -225,111 +234,60 @@ TEST_F(Fonts, PageSizesHaveTheirDesignedHeights) {
   EXPECT_LE(Font(SmallFont).Height(4), 18);
 }
 
-// Every line of the lesson and problem pages, as it stands on the screen
-// (pieces drawn after a measured prefix are joined into their line).
-const char* const kPageLines[] = {
-    "Background:",
-    "If there are 5 kids in a group and",
-    "3 of them have black hair, we can",
-    "say that \"3 out of 5\" have black hair.",
-    "Mathematically, \"3 out of 5\" is",
-    "The number on the bottom tells you",
-    "how many there are total (5 kids).",
-    "The number on the top is how many",
-    "are the same (3 with black hair).",
-    "This is called a fraction.",
-    "In a fraction",
-    "the number on the top is the",
-    "numerator, and the number on",
-    "the bottom is the denominator.",
-    "In the following problems, you",
-    "will be shown a number of blocks",
-    "and asked to enter the fraction",
-    "of the blocks that are red.",
-    "Place the number of red blocks",
-    "in the numerator, and the total",
-    "number of blocks in the",
-    "denominator.",
-    "What fraction of the",
-    "blocks are red?",
-    "In the preceeding section, we learned",
-    "how to determine what fraction of a",
-    "group of objects has a particular color.",
-    "In this section, we will learn about",
-    "fractions of a single object.",
-    "Example:",
-    "Since 3 out of the 5 sections are red,",
-    "the fraction of this object that's",
-    "red is...",
-    "Now it's your turn:",
-    "Count the number of red sections,",
-    "and enter it in the numerator.",
-    "Next count the total number of",
-    "sections and enter it in the",
-    "object is red?",
-    "Overview:",
-    "In this set of tutorials, we will",
-    "learn how to read, write and say",
-    "a given fraction.  For example,",
-    "instead of saying, \"3 out of 5\"",
-    "we can instead say \"three-fifths\".",
-    "The way you write a fraction is to",
-    "simply write the numerator as a",
-    "regular number, add a dash, \"-\"",
-    "(which is called a hyphen), and",
-    "then write the correct word for",
-    "the denominator.",
-    "The next screen lists these",
-    "denominators when the numerator",
-    "is one.",
-    "When the numerator is greater than",
-    "one, you have multiple parts of",
-    "the whole.  Therefore, you need",
-    "to make the fraction plural.",
-    "This is done by adding an \"s\"",
-    "to the denominator word, except",
-    "for \"half\", which becomes \"halves\".",
-    "The next screen lists some examples.",
-    "will see a fraction in words and",
-    "you need to enter the fraction.",
-    "three-fifths...",
-    "What is the fraction?",
-    "In this section, we will learn how to",
-    "add and subtract fractions that have",
-    "the same denominator.",
-    "In the language of mathematics, these",
-    "fractions have a common denominator.",
-    "Since two-fifths of the sections are",
-    "red and two-fifths are yellow, a",
-    "total of four-fifths are colored.",
-    "As you can see, you add fractions",
-    "with a common denominator by",
-    "simply adding the numerators",
-    "and leaving the denominator",
-    "the same.  The denominator does",
-    "not change because the number of",
-    "sections stays the same.",
-    "Here are some examples:",
-    "Similarly, you subtract fractions",
-    "simply subtracting the numerators",
-    "the same.",
-    "will see two fractions to add",
-    "or subtract and you must enter the",
-    "answer (numerator then denominator).",
-    "Add or subtract the fractions.",
-    "Sorry...try again",
-    "Great Job!!!",
+// Every text that the four levels draw in a whole run, each with the style
+// it was drawn in, from the programs' own traces.
+struct LevelText {
+  int level;
+  DrawnText text;
+  DrawingState style;
 };
+
+const std::vector<LevelText>& TextsTheLevelsDraw() {
+  static const std::vector<LevelText> texts = [] {
+    const char* const programs[] = {PELMORA1_PATH, PELMORA2_PATH, PELMORA3_PATH, PELMORA4_PATH};
+    // Enter through the title and the lessons, the digits in turn until every
+    // answer slot has had its right one, Enter on the score screen.
+    std::string keys(8, '\n');
+    for (int i = 0; i < 60; ++i) keys += "0123456789";
+    keys += "\n\n";
+    std::vector<LevelText> all;
+    for (int level = 1; level <= 4; ++level) {
+      test::RunOptions options;
+      options.program = programs[level - 1];
+      LevelRun run(options);
+      run.SendKeys(keys);
+      EXPECT_EQ(run.WaitForExit().status, 0) << "pelmora" << level;
+      const std::vector<TraceRecord> records = run.Records();
+      const std::vector<DrawingState> styles = StatesOf(records);
+      for (std::size_t i = 0; i < records.size(); ++i)
+        if (const auto text = AsText(records[i])) all.push_back({level, *text, styles[i]});
+    }
+    return all;
+  }();
+  return texts;
+}
 
 // Page text starts at x = 5; a line must end by x = 633, leaving the same
 // margin on the right of a 640-pixel screen.
 constexpr int kLongestLine = 629;
 
-TEST_F(Fonts, EveryPageLineFitsTheScreenInPageStyle) {
-  const StrokeFont& triplex = Font(TriplexFont);
-  for (const char* line : kPageLines) {
-    EXPECT_LE(triplex.Width(4, line), kLongestLine) << '"' << line << '"';
+// Measured with the fonts under test, placed as the programs placed them
+// (pieces drawn after a measured prefix end where their line ends).
+TEST_F(Fonts, EveryTextTheLevelsDrawFitsTheScreen) {
+  const std::vector<LevelText>& texts = TextsTheLevelsDraw();
+  ASSERT_FALSE(texts.empty());
+  std::set<int> levels;
+  for (const LevelText& t : texts) {
+    levels.insert(t.level);
+    const int width = Font(t.style.font).Width(t.style.size, t.text.text);
+    long left = t.text.x;
+    if (t.style.justify_h == CenterText) left -= width / 2;
+    if (t.style.justify_h == RightText) left -= width;
+    EXPECT_GE(left, 5) << "pelmora" << t.level << ": \"" << t.text.text << '"';
+    EXPECT_LE(left + width - 1, 5 + kLongestLine - 1)
+        << "pelmora" << t.level << ": \"" << t.text.text << '"';
   }
+  EXPECT_EQ(levels.size(), 4u);
 }
 
 TEST_F(Fonts, WordListsAndProblemWordsFit) {

@@ -2,6 +2,7 @@
 // typed at every prompt, and checked by their trace and snapshots.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "driver.h"
@@ -112,11 +113,12 @@ LevelRun* Level2Lessons::run_ = nullptr;
 Pages* Level2Lessons::pages_ = nullptr;
 
 TEST_F(Level2Lessons, TitleNamesLevelTwo) {
-  for (const TraceRecord& r : pages_->records)
-    if (const auto t = AsText(r)) {
-      EXPECT_EQ(t->text, "Pelmora (Level 2)");
-      break;
-    }
+  // The first text of the run, drawn before the title screen waits for Enter.
+  ASSERT_FALSE(pages_->reads.empty());
+  std::optional<DrawnText> first;
+  for (std::size_t i = 0; i < pages_->reads[0] && !first; ++i) first = AsText(pages_->records[i]);
+  ASSERT_TRUE(first) << "nothing is written before the title screen's prompt";
+  EXPECT_EQ(first->text, "Pelmora (Level 2)");
 }
 
 TEST_F(Level2Lessons, BackgroundPageDrawsItsFiveLinesAtOnce) {

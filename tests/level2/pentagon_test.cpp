@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "adapters.h"
 #include "driver.h"
 #include "pupil.h"
 #include "shapes.h"
@@ -14,8 +15,7 @@
 namespace pelmora::test::level2 {
 namespace {
 
-const char* const kAdapters[] = {"vga", "ega",  "ega64", "egamono", "cga",
-                                 "cgahi", "mcga", "herc", "att",   "pc3270"};
+const std::vector<std::string_view> kAdapters = AdapterSettings();
 
 long PageColourOf(const ScreenMode& screen) { return std::min(13L, screen.maxcolor); }
 
@@ -49,7 +49,7 @@ const Painting kPaintings[] = {
 void PrintTo(const Painting& painting, std::ostream* os) { *os << painting.name; }
 
 class Level2PentagonProbe
-    : public ::testing::TestWithParam<std::tuple<const char*, Painting>> {};
+    : public ::testing::TestWithParam<std::tuple<std::string_view, Painting>> {};
 
 TEST_P(Level2PentagonProbe, FillsStopAtTheOutlineAndUnpaintedSectionsStayBlack) {
   const auto& [adapter, painting] = GetParam();
@@ -96,7 +96,7 @@ TEST_P(Level2PentagonProbe, FillsStopAtTheOutlineAndUnpaintedSectionsStayBlack) 
 INSTANTIATE_TEST_SUITE_P(
     Paintings, Level2PentagonProbe,
     ::testing::Combine(::testing::ValuesIn(kAdapters), ::testing::ValuesIn(kPaintings)),
-    [](const ::testing::TestParamInfo<std::tuple<const char*, Painting>>& info) {
+    [](const ::testing::TestParamInfo<std::tuple<std::string_view, Painting>>& info) {
       return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
     });
 
@@ -137,12 +137,12 @@ void ExpectDistinctLooks(const Image& image, int max_colour, const Shape& shape,
   }
 }
 
-class Level2Adapters : public ::testing::TestWithParam<const char*> {};
+class Level2Adapters : public ::testing::TestWithParam<std::string_view> {};
 
 // pelmora2 itself on the adapter, up to its first problem: both lesson
 // pentagons and the first object, read from the trace.
 TEST_P(Level2Adapters, LessonAndProblemObjectsAreFilledSectionBySection) {
-  LevelRun run(Pelmora2("11:11:11.11", true, GetParam()));
+  LevelRun run(Pelmora2("11:11:11.11", true, std::string(GetParam())));
   ReadLessons(run);
   const std::size_t from = run.Cursor();
   const AnswerSlot slot = WaitForAnswerSlot(run);
@@ -186,7 +186,7 @@ TEST_P(Level2Adapters, LessonAndProblemObjectsAreFilledSectionBySection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAdapter, Level2Adapters, ::testing::ValuesIn(kAdapters),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
                            return std::string(info.param);
                          });
 

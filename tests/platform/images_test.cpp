@@ -20,8 +20,9 @@ std::vector<unsigned char> Copy(const unsigned char* image) {
 }
 
 TEST(DriverImages, EveryLinkedImagePassesItsCheck) {
-  for (const unsigned char* image : {CgaDriverImage, EgaVgaDriverImage, HercDriverImage,
-                                     AttDriverImage, Pc3270DriverImage}) {
+#define LINKED_IMAGE(image, name, number) image,
+  for (const unsigned char* image : {PELMORA_LINKED_DRIVERS(LINKED_IMAGE)}) {
+#undef LINKED_IMAGE
     const unsigned char* body;
     std::size_t size;
     EXPECT_TRUE(CheckImage(image, "PDRV", &body, &size));

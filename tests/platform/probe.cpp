@@ -1,4 +1,5 @@
 // A small program on the platform layer, run headless by the trace test.
+#include "pelmora/clock.h"
 #include "pelmora/console.h"
 #include "pelmora/graphics.h"
 #include "pelmora/keyboard.h"
@@ -22,6 +23,11 @@ int main() {
   SetFillStyle(SolidFill, 4);
   Bar(40, 40, 65, 65);
   ToneOn(820);
+  // Half a second of the clock, in which the tone sounds.
+  const TimeOfDay start = GetTimeOfDay();
+  const int from = start.seconds * 100 + start.hundredths;
+  for (TimeOfDay now = start; (now.seconds * 100 + now.hundredths - from + 6000) % 6000 < 50;)
+    now = GetTimeOfDay();
   ToneOff();
   const int key = ReadKey();
   ReadLine();

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "wav_reader.h"
 
 namespace {
 
@@ -19,7 +24,16 @@ struct ProbeResult {
   std::vector<long> clocks;
   std::string stderr_text;
   std::string dir;
+  std::shared_ptr<void> removes_dir;  // with the last copy of the result
 };
+
+// The run's folder goes when its result does, unless PELMORA_TEST_KEEP=1
+// asks to keep it (as for the test driver's runs).
+std::shared_ptr<void> RemovedLater(const std::string& dir) {
+  const char* keep = std::getenv("PELMORA_TEST_KEEP");
+  if (keep && std::string(keep) == "1") return nullptr;
+  return std::shared_ptr<void>(nullptr, [dir](void*) { std::filesystem::remove_all(dir); });
+}
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path);
@@ -32,6 +46,7 @@ ProbeResult RunProbe(const std::string& keys, const std::string& extra_env = "")
   ProbeResult run;
   char dir[] = "/tmp/pelmora-probe-XXXXXX";
   run.dir = mkdtemp(dir);
+  run.removes_dir = RemovedLater(run.dir);
   std::ofstream(run.dir + "/keys") << keys;
   std::string env = extra_env;
   for (auto at = env.find("{dir}"); at != std::string::npos; at = env.find("{dir}"))
@@ -109,13 +124,25 @@ TEST(ProbeRun, BadSettingsAreRefusedBeforeGraphicsMode) {
   }
 }
 
+// The probe holds an 820 Hz tone for half a second of its virtual clock: the
+// WAV must sound it at that pitch for as long as the trace says it was on,
+// whatever sample format and rate the writer chose.
 TEST(ProbeRun, WavHoldsTheToneOverVirtualTime) {
   const ProbeResult run = RunProbe("7\n", "PELMORA_WAV={dir}/out.wav");
   EXPECT_EQ(run.status, 0);
-  const std::string wav = Slurp(run.dir + "/out.wav");
-  ASSERT_GE(wav.size(), 44u);
-  EXPECT_EQ(wav.substr(0, 4), "RIFF");
-  EXPECT_EQ(wav.substr(8, 4), "WAVE");
+  std::string why;
+  const std::optional<pelmora::test::Wav> wav = pelmora::test::ReadWav(Slurp(run.dir + "/out.wav"), why);
+  ASSERT_TRUE(wav) << why;
+  const auto on = std::find(run.trace.begin(), run.trace.end(), "ToneOn 820");
+  const auto off = std::find(run.trace.begin(), run.trace.end(), "ToneOff");
+  ASSERT_TRUE(on != run.trace.end() && off != run.trace.end());
+  const double held = (run.clocks[off - run.trace.begin()] - run.clocks[on - run.trace.begin()]) / 100.0;
+  ASSERT_GE(held, 0.5);
+
+  const pelmora::test::Sound sound = pelmora::test::Sounding(*wav);
+  ASSERT_GT(sound.seconds, 0) << "the WAV is silent";
+  EXPECT_NEAR(sound.seconds, held, 0.02);
+  EXPECT_NEAR(sound.hertz, 820, 820 * 0.02);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "adapters.h"
+
 extern char** environ;
 
 namespace pelmora::stress {
@@ -39,8 +41,10 @@ const std::vector<Level>& BuiltLevels() {
 }
 
 const std::vector<std::string>& Adapters() {
-  static const std::vector<std::string> adapters = {
-      "vga", "ega", "ega64", "egamono", "cga", "cgahi", "mcga", "herc", "att", "pc3270"};
+  static const std::vector<std::string> adapters = [] {
+    const std::vector<std::string_view> settings = ::pelmora::AdapterSettings();
+    return std::vector<std::string>(settings.begin(), settings.end());
+  }();
   return adapters;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "pelmora/drivers.h"
+
 // Drivers as InitGraph reports them (0 asks for detection).
 enum GraphicsDriver {
   Detect = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMono = 5,
@@ -28,13 +30,12 @@ enum { LeftText = 0, CenterText = 1, RightText = 2 };
 enum { BottomText = 0, TopText = 2 };
 enum FillPattern { EmptyFill = 0, SolidFill = 1 };
 
-// The driver and font images linked into every program. Each starts with a
-// header (magic, size, checksum) that registration checks.
-extern const unsigned char CgaDriverImage[];
-extern const unsigned char EgaVgaDriverImage[];
-extern const unsigned char HercDriverImage[];
-extern const unsigned char AttDriverImage[];
-extern const unsigned char Pc3270DriverImage[];
+// The driver and font images linked into every program (the drivers listed
+// in drivers.h). Each starts with a header (magic, size, checksum) that
+// registration checks.
+#define PELMORA_DECLARE_DRIVER_IMAGE(image, name, number) extern const unsigned char image[];
+PELMORA_LINKED_DRIVERS(PELMORA_DECLARE_DRIVER_IMAGE)
+#undef PELMORA_DECLARE_DRIVER_IMAGE
 extern const unsigned char GothicFontImage[];
 extern const unsigned char SansSerifFontImage[];
 extern const unsigned char SmallFontImage[];

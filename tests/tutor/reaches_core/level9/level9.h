@@ -1,0 +1,2 @@
+// The level's own header, which its files may include.
+#pragma once
