@@ -39,6 +39,10 @@ class Backend {
   virtual bool WaitForKeystroke() = 0;
   // Shows the current frame now (the program is about to wait).
   virtual void Present() = 0;
+  // What the next waits for a keystroke are for: a line at a prompt, ended
+  // by Enter, or one key in an answer slot. Only the page shows it.
+  enum class Awaited { kLine, kKey };
+  virtual void WillAwait(Awaited) {}
 
   // Starts a square-wave tone (hertz > 0) or stops it (0).
   virtual void Tone(int hertz) = 0;
