@@ -7,6 +7,7 @@
 # make bench              the benchmarks and the whole-program measurements
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
+#                         (HOST=0.0.0.0 serves the class's tablets on the local network)
 
 LEVEL ?= 1
 BUILD ?= build
@@ -17,9 +18,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 WEB_BUILD ?= build-web
 PORT ?= 8000
+HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test configure build run test snapshots install clean sanitize fuzz bench web serve
+.PHONY: all deps deps-test deps-web configure build run test snapshots install clean sanitize fuzz bench web serve
 
 all: build
 
@@ -28,6 +30,9 @@ deps:
 
 deps-test:
 	@scripts/install-deps --test
+
+deps-web:
+	@scripts/install-deps --web
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
@@ -67,8 +72,8 @@ bench: deps-test build
 clean:
 	rm -rf $(BUILD)
 
-web: deps-test
-	@node web/build.mjs $(WEB_BUILD)
+web: deps-web
+	@JOBS=$(JOBS) node web/build.mjs $(WEB_BUILD)
 
 serve: web
-	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
