@@ -15,13 +15,13 @@
   const output = [];
   let running = false;
   let ended = false;
+  let kept = false;
 
   function settingsChanged() {
     site.carrySettings(settings);
     history.replaceState(null, "", site.address("play.html?level=" + encodeURIComponent(level), settings));
   }
   site.carrySettings(settings);
-  site.keepForOffline();
   const controls = PelmoraControls({ settings, settingsChanged, isRunning: () => running });
 
   const loading = document.getElementById("loading");
@@ -97,7 +97,15 @@
     pelmoraScreenOpened: () => {
       loading.hidden = true;
     },
-    pelmoraWaiting: controls.setWaiting,
+    // Once the title is up, the rest of the site is fetched for use
+    // offline: not before, so that it does not slow the level down.
+    pelmoraWaiting: (what) => {
+      controls.setWaiting(what);
+      if (what && !kept) {
+        kept = true;
+        site.keepForOffline();
+      }
+    },
     // 0: the pupil left the score screen; 2: Ctrl+Break.
     onExit: (status) => {
       running = false;
