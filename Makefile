@@ -5,6 +5,7 @@
 # make sanitize           every test again, built with AddressSanitizer and UBSan
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
+# make bench-web          how soon a level starts in the browser over a slow line
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
@@ -21,7 +22,7 @@ PORT ?= 8000
 HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test deps-web configure build run test snapshots install clean sanitize fuzz bench web serve
+.PHONY: all deps deps-test deps-web configure build run test snapshots install clean sanitize fuzz bench bench-web web serve
 
 all: build
 
@@ -74,6 +75,9 @@ clean:
 
 web: deps-web
 	@JOBS=$(JOBS) node web/build.mjs $(WEB_BUILD)
+
+bench-web: deps-test web
+	node bench/web_load.mjs $(WEB_BUILD)/site
 
 serve: web
 	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
