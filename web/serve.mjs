@@ -127,7 +127,7 @@ async function main([root = "build-web/site", portText = "8000", host = "127.0.0
     console.error(`serve: cannot serve ${root}: ${why || error.message}`);
     process.exit(1);
   }
-  if (host === "127.0.0.1" || host === "localhost" || host === "::1") {
+  if (/^127\./.test(host) || host === "localhost" || host === "::1") {
     console.log(`Pelmora is served at ${url} on this machine only (Ctrl+C stops)`);
   } else {
     const others = host === "0.0.0.0" || host === "::" ? networkAddresses(port) : [url];
