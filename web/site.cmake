@@ -32,8 +32,10 @@ foreach(level 1 2 3 4)
   if(TARGET pelmora${level})
     add_custom_command(
       OUTPUT ${site_dir}/pelmora${level}.js
-      # The pages may not have made the folder yet.
+      # The pages may not have made the folder yet. A .wasm beside the
+      # script is an older build's: the service worker would keep it too.
       COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${site_dir}/pelmora${level}.wasm
       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:pelmora${level}> ${site_dir}/pelmora${level}.js
       DEPENDS pelmora${level} $<TARGET_FILE:pelmora${level}>)
     list(APPEND site_outputs ${site_dir}/pelmora${level}.js)
