@@ -16,7 +16,7 @@ const site = process.argv[2];
 
 // Notes what the page asks of WebAudio: the contexts made, the oscillators'
 // types and every value set or ramped to on their frequencies and gains,
-// with the ramp's length.
+// with the time it is for.
 function listenToAudio() {
   const heard = { contexts: 0, oscillators: [], events: [] };
   window.heardAudio = heard;
@@ -28,32 +28,27 @@ function listenToAudio() {
       ++heard.contexts;
     }
   };
-  const tag = (param, kind, context) => {
+  const tag = (param, kind) => {
     param.heardKind = kind;
-    param.heardContext = context;
     return param;
   };
   const createOscillator = BaseAudioContext.prototype.createOscillator;
   BaseAudioContext.prototype.createOscillator = function () {
     const oscillator = createOscillator.call(this);
-    tag(oscillator.frequency, "frequency", this);
+    tag(oscillator.frequency, "frequency");
     heard.oscillators.push(oscillator);
     return oscillator;
   };
   const createGain = BaseAudioContext.prototype.createGain;
   BaseAudioContext.prototype.createGain = function () {
     const gain = createGain.call(this);
-    tag(gain.gain, "gain", this);
+    tag(gain.gain, "gain");
     return gain;
   };
   for (const method of ["setValueAtTime", "linearRampToValueAtTime"]) {
     const original = AudioParam.prototype[method];
     AudioParam.prototype[method] = function (value, time) {
-      if (this.heardKind)
-        heard.events.push({
-          method, kind: this.heardKind, value,
-          time,
-        });
+      if (this.heardKind) heard.events.push({ method, kind: this.heardKind, value, time });
       return original.call(this, value, time);
     };
   }
