@@ -7,8 +7,10 @@
 # make sanitize           every test again, built with AddressSanitizer and UBSan
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
+# make bench-web          how soon a level starts in the browser over a slow line
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
+#                         (HOST=0.0.0.0 serves the class's tablets on the local network)
 
 LEVEL ?= 1
 BUILD ?= build
@@ -19,9 +21,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 WEB_BUILD ?= build-web
 PORT ?= 8000
+HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test configure build run test snapshots install uninstall deb clean sanitize fuzz bench web serve
+.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web web serve
 
 all: build
 
@@ -30,6 +33,9 @@ deps:
 
 deps-test:
 	@scripts/install-deps --test
+
+deps-web:
+	@scripts/install-deps --web
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -79,8 +85,11 @@ bench: deps-test build
 clean:
 	rm -rf $(BUILD)
 
-web: deps-test
-	@node web/build.mjs $(WEB_BUILD)
+web: deps-web
+	@JOBS=$(JOBS) node web/build.mjs $(WEB_BUILD)
+
+bench-web: deps-test web
+	node bench/web_load.mjs $(WEB_BUILD)/site
 
 serve: web
-	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"

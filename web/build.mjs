@@ -1,7 +1,8 @@
 // Builds the static site of the four levels with Emscripten:
 //   node web/build.mjs [build folder]      (default: build-web)
-// The site is <build folder>/site. Ends with status 77 when Emscripten is
-// not installed, so that a test that needs the site is skipped.
+// The site is <build folder>/site; JOBS in the environment limits the
+// compilers run at once. Ends with status 77 when Emscripten is not
+// installed, so that a test that needs the site is skipped.
 import { spawnSync } from "node:child_process";
 import { availableParallelism } from "node:os";
 import path from "node:path";
@@ -29,5 +30,6 @@ run("emcmake", [
   "-DCMAKE_BUILD_TYPE=Release",
   "-DPELMORA_SDL=OFF", "-DPELMORA_TESTS=OFF", "-DPELMORA_BENCH=OFF",
 ]);
-run("cmake", ["--build", build, "-j", String(availableParallelism())]);
+const jobs = /^[1-9]\d*$/.test(process.env.JOBS || "") ? process.env.JOBS : String(availableParallelism());
+run("cmake", ["--build", build, "-j", jobs]);
 reportSizes(path.join(build, "site"));

@@ -3,83 +3,128 @@
 // goes back to the list. Settings that the desktop takes from the
 // environment (PELMORA_ADAPTER=ega, PELMORA_SOUND=off) may be given in the
 // address too; in the browser PELMORA_TRACE names a file in the page's
-// memory (Module.FS).
+// memory (Module.FS). Whatever keeps a level from loading or starting is
+// said on the page, in words, with the program's own lines.
 "use strict";
 
 (function () {
-  const params = new URLSearchParams(location.search);
-  const level = params.get("level") || "";
+  const site = PelmoraSite;
+  const level = new URLSearchParams(location.search).get("level") || "";
+  const settings = site.settingsOf(location.search);
+  const script = "pelmora" + level + ".js";
   const output = [];
+  let running = false;
+  let ended = false;
+  let kept = false;
 
-  function showMessage(text) {
-    document.getElementById("message-text").textContent = text;
+  function settingsChanged() {
+    site.carrySettings(settings);
+    history.replaceState(null, "", site.address("play.html?level=" + encodeURIComponent(level), settings));
+  }
+  site.carrySettings(settings);
+  const controls = PelmoraControls({ settings, settingsChanged, isRunning: () => running });
+
+  const loading = document.getElementById("loading");
+  function fail(reason) {
+    if (ended) return;
+    ended = true;
+    running = false;
+    loading.hidden = true;
+    document.getElementById("message-text").textContent = reason;
     document.getElementById("message-output").textContent = output.join("\n");
     document.getElementById("message").hidden = false;
-  }
-
-  // The settings of the address: as the desktop takes them from the
-  // environment; the list passes its own on to every level and back.
-  const settings = {};
-  for (const [name, value] of params)
-    if (/^PELMORA_[A-Z]+$/.test(name)) settings[name] = value;
-
-  function backToList() {
-    const query = new URLSearchParams(settings).toString();
-    location.replace("index.html" + (query ? "?" + query : ""));
-  }
-
-  function toggleFullscreen() {
-    if (document.fullscreenElement) {
-      document.exitFullscreen();
-    } else if (document.documentElement.requestFullscreen) {
-      document.documentElement.requestFullscreen().catch(() => {});
-    }
-  }
-
-  const fullscreen = document.getElementById("fullscreen");
-  fullscreen.addEventListener("click", toggleFullscreen);
-  document.addEventListener("fullscreenchange", () => {
-    fullscreen.textContent = document.fullscreenElement ? "Leave full screen" : "Full screen";
-  });
-  if (!document.documentElement.requestFullscreen) fullscreen.hidden = true;
-
-  // A tap acts at once and never takes the keyboard's focus, so the keys
-  // of a real keyboard keep going to the level.
-  for (const button of document.querySelectorAll("#keypad button")) {
-    button.tabIndex = -1;
-    button.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      button.classList.add("pressed");
-      setTimeout(() => button.classList.remove("pressed"), 150);
-      if (window.Module && Module.pelmoraPress)
-        Module.pelmoraPress(button.dataset.code, button.dataset.key);
-    });
+    document.getElementById("message-back").focus();
   }
 
   if (!/^[1-4]$/.test(level)) {
-    showMessage("There is no such level.");
+    fail(`There is no level "${level}" here: the levels are 1 to 4.`);
     return;
   }
-  document.title = "Pelmora (Level " + level + ")";
+  const name = "Level " + level;
+  document.title = `Pelmora (${name})`;
+  loading.textContent = `Loading ${name}…`;
+
+  // Why the level's script did not come: asked again of the server, which
+  // says whether the file is there and as what it is sent.
+  async function whyNotLoaded() {
+    if (location.protocol === "file:")
+      return `${name} could not be loaded: the file ${script} is not in the site's folder, or the browser may not read it.`;
+    let response;
+    try {
+      response = await fetch(script, { method: "HEAD", cache: "no-store" });
+    } catch {
+      return `${name} could not be loaded: there is no network, and ${name} was not kept on this device yet. Open it once while the network is there.`;
+    }
+    if (!response.ok)
+      return `${name} could not be loaded: the web server answered "${response.status} ${response.statusText}" for ${script}.`;
+    const type = (response.headers.get("Content-Type") || "no type").split(";")[0];
+    if (!/javascript|ecmascript/i.test(type))
+      return `${name} could not be loaded: the web server sends ${script} as "${type}", and the browser runs it only when it is sent as JavaScript (text/javascript).`;
+    return `${name} could not be loaded: the browser refused to run ${script}.`;
+  }
+
+  // The program's lines tell why it did not start: a refused setting names
+  // itself; a display that cannot be used says "Graphics error".
+  function whyNotStarted(status) {
+    const refused = output.map((l) => /^pelmora: (PELMORA_[A-Z]+)/.exec(l)).find(Boolean);
+    if (refused) return `${name} did not start: the setting ${refused[1]} in the address was refused.`;
+    if (output.some((l) => l.startsWith("Graphics error")))
+      return `${name} did not start: its screen could not be shown.`;
+    return `${name} did not start (status ${status}).`;
+  }
+
+  window.addEventListener("error", (event) => {
+    if (event.filename && event.filename.endsWith("/" + script) && !running)
+      fail(`${name} could not be loaded: the file ${script} is damaged (${event.message}). Copy or build the site again.`);
+    else if (running)
+      fail(`${name} stopped with an error: ${event.message}`);
+  });
 
   window.Module = {
     canvas: document.getElementById("canvas"),
     preRun: [() => Object.assign(Module.ENV, settings)],
+    onRuntimeInitialized: () => {
+      running = true;
+    },
     print: (line) => output.push(line),
-    printErr: (line) => console.warn(line),
+    printErr: (line) => {
+      output.push(line);
+      console.info(line);
+    },
     // The start-up's error prompt has no terminal to wait on here: the
     // message stays on the page instead.
     stdin: () => null,
+    pelmoraScreenOpened: () => {
+      loading.hidden = true;
+    },
+    // Once the title is up, the rest of the site is fetched for use
+    // offline: not before, so that it does not slow the level down.
+    pelmoraWaiting: (what) => {
+      controls.setWaiting(what);
+      if (what && !kept) {
+        kept = true;
+        site.keepForOffline();
+      }
+    },
     // 0: the pupil left the score screen; 2: Ctrl+Break.
     onExit: (status) => {
-      if (status === 0 || status === 2) backToList();
-      else showMessage("Level " + level + " could not start.");
+      running = false;
+      if (status === 0 || status === 2) {
+        ended = true;
+        location.replace(site.address("index.html", settings));
+      } else {
+        fail(whyNotStarted(status));
+      }
     },
-    onAbort: () => showMessage("Level " + level + " stopped with an error."),
+    onAbort: (what) => {
+      const reason = String(what || "").replace(/^Aborted\((.*)\)$/s, "$1");
+      if (running) fail(`${name} stopped with an error: ${reason}`);
+      else fail(`${name} could not be started: the file ${script} is damaged or incomplete (${reason}). Copy or build the site again.`);
+    },
   };
 
-  const script = document.createElement("script");
-  script.src = "pelmora" + level + ".js";
-  script.onerror = () => showMessage("Level " + level + " is not on this site yet.");
-  document.body.appendChild(script);
+  const tag = document.createElement("script");
+  tag.src = script;
+  tag.onerror = () => whyNotLoaded().then(fail);
+  document.body.appendChild(tag);
 })();

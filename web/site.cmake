@@ -1,7 +1,11 @@
-# The static site: the list of levels, the page that plays one, and each
-# level that is built, as <build>/site. Any static web server can serve it.
+# The static site: the list of levels, the page that plays one, each level
+# that is built (one script each, its WebAssembly inside), the icons and the
+# manifest that make it installable, and last the service worker that keeps
+# it all for use offline, as <build>/site. Any static web server can serve
+# it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages index.html play.html play.js style.css)
+set(site_pages index.html play.html site.js controls.js play.js style.css manifest.webmanifest)
+set(icon_sizes 180 192 512)
 
 set(site_outputs)
 foreach(page ${site_pages})
@@ -12,18 +16,36 @@ foreach(page ${site_pages})
   list(APPEND site_outputs ${site_dir}/${page})
 endforeach()
 
+set(icons)
+foreach(size ${icon_sizes})
+  list(APPEND icons ${site_dir}/icon-${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
+  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.mjs
+          ${PROJECT_SOURCE_DIR}/data/pelmora.svg ${site_dir} ${icon_sizes}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/icon.mjs ${PROJECT_SOURCE_DIR}/data/pelmora.svg)
+list(APPEND site_outputs ${icons})
+
 foreach(level 1 2 3 4)
   if(TARGET pelmora${level})
     add_custom_command(
-      OUTPUT ${site_dir}/pelmora${level}.js ${site_dir}/pelmora${level}.wasm
-      # A copy of two files wants its folder there; the pages may not have
-      # made it yet.
+      OUTPUT ${site_dir}/pelmora${level}.js
+      # The pages may not have made the folder yet. A .wasm beside the
+      # script is an older build's: the service worker would keep it too.
       COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
-      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:pelmora${level}>
-              $<TARGET_FILE_DIR:pelmora${level}>/pelmora${level}.wasm ${site_dir}
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${site_dir}/pelmora${level}.wasm
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:pelmora${level}> ${site_dir}/pelmora${level}.js
       DEPENDS pelmora${level} $<TARGET_FILE:pelmora${level}>)
     list(APPEND site_outputs ${site_dir}/pelmora${level}.js)
   endif()
 endforeach()
 
-add_custom_target(web_site ALL DEPENDS ${site_outputs})
+add_custom_command(
+  OUTPUT ${site_dir}/sw.js
+  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/offline.mjs
+          ${PROJECT_SOURCE_DIR}/web/sw.js ${site_dir}
+  DEPENDS ${site_outputs} ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/web/offline.mjs)
+
+add_custom_target(web_site ALL DEPENDS ${site_outputs} ${site_dir}/sw.js)

@@ -1,4 +1,5 @@
-// What each level costs to download: its .js and .wasm, plain and gzipped.
+// What each level costs to download: its script, the WebAssembly inside,
+// plain and gzipped.
 import { existsSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -25,16 +26,10 @@ export function onPath(program) {
 export function measureSizes(site) {
   const rows = [];
   for (const level of LEVELS) {
-    const files = ["js", "wasm"].map((ext) => path.join(site, `pelmora${level}.${ext}`));
-    if (!files.every((f) => existsSync(f))) continue;
-    let plain = 0;
-    let gzipped = 0;
-    for (const file of files) {
-      const bytes = readFileSync(file);
-      plain += bytes.length;
-      gzipped += gzipSync(bytes, { level: 9 }).length;
-    }
-    rows.push({ level, plain, gzipped });
+    const file = path.join(site, `pelmora${level}.js`);
+    if (!existsSync(file)) continue;
+    const bytes = readFileSync(file);
+    rows.push({ level, plain: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length });
   }
   return rows;
 }
@@ -43,6 +38,6 @@ export function reportSizes(site) {
   const rows = measureSizes(site);
   console.log(`Site: ${site}`);
   for (const { level, plain, gzipped } of rows)
-    console.log(`  pelmora${level}: ${(plain / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped (.js + .wasm)`);
+    console.log(`  pelmora${level}: ${(plain / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped (its script, the WebAssembly inside)`);
   return rows;
 }

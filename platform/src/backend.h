@@ -43,6 +43,10 @@ class Backend {
   // (the headless key stream). Otherwise a line read then, at the start-up's
   // error prompt, comes from the terminal.
   virtual bool KeysBeforeGraphics() const { return false; }
+  // What the next waits for a keystroke are for: a line at a prompt, ended
+  // by Enter, or one key in an answer slot. Only the page shows it.
+  enum class Awaited { kLine, kKey };
+  virtual void WillAwait(Awaited) {}
 
   // Starts a square-wave tone (hertz > 0) or stops it (0).
   virtual void Tone(int hertz) = 0;

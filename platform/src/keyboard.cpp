@@ -15,9 +15,12 @@ constexpr std::size_t kLineLimit = 127;
 
 // Takes the next code, waiting for one. False when input has ended. A read
 // announces its wait (trace flushed, snapshot taken, frame shown) once.
-bool NextCode(Machine& m, int& code, bool& announced) {
+bool NextCode(Machine& m, Backend::Awaited what, int& code, bool& announced) {
   if (m.keys.TakeCode(code)) return true;
-  if (!announced) BeginWaitForInput();
+  if (!announced) {
+    m.backend->WillAwait(what);
+    BeginWaitForInput();
+  }
   announced = true;
   m.trace.Flush();
   while (!m.keys.TakeCode(code))
@@ -39,7 +42,7 @@ int ReadKey() {
   Machine& m = TheMachine();
   int code;
   bool announced = false;
-  if (!NextCode(m, code, announced)) EndOfInput();
+  if (!NextCode(m, Backend::Awaited::kKey, code, announced)) EndOfInput();
   m.trace.Line("ReadKey -> " + std::to_string(code));
   return code;
 }
@@ -54,7 +57,7 @@ std::string ReadLine() {
   } else {
     bool announced = false;
     for (int code;;) {
-      if (!NextCode(m, code, announced)) {
+      if (!NextCode(m, Backend::Awaited::kLine, code, announced)) {
         // At the start-up's error prompt the end of input simply ends the
         // line; in graphics mode the program cannot go on.
         if (m.graphics_active) EndOfInput();

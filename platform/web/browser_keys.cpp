@@ -28,12 +28,22 @@ std::string_view TypedText(const BrowserKey& press) {
   return length == key.size() ? key : std::string_view{};
 }
 
+// Reload (F5, Ctrl+R, with Shift or Ctrl for a full one), full screen (F11)
+// and the developer tools (F12) stay the browser's: a teacher needs them.
+bool IsBrowserShortcut(const BrowserKey& press) {
+  const KeyModifiers& m = press.modifiers;
+  if (m.alt || m.alt_graph || press.meta) return false;
+  if (press.code == "F5") return true;
+  if (press.code == "F11" || press.code == "F12") return !m.shift && !m.ctrl;
+  return m.ctrl && LayoutLetter(press.key) == 'r';
+}
+
 }  // namespace
 
 KeyMeaning KeystrokesForBrowserKey(const BrowserKey& press,
                                    std::vector<Keystroke>& out) {
   if (IsBreakKey(press.code, press.modifiers)) return KeyMeaning::kBreak;
-  if (press.meta) return KeyMeaning::kNothing;
+  if (press.meta || IsBrowserShortcut(press)) return KeyMeaning::kNothing;
   if (auto keystroke =
           PcKeystrokeForKey(press.code, press.modifiers, LayoutLetter(press.key))) {
     out.push_back(*keystroke);

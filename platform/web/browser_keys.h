@@ -25,7 +25,8 @@ enum class KeyMeaning {
   kBreak,       // Ctrl+Break: the user stops the program
 };
 
-// Appends the keystrokes of one key press to `out`. A key with a code of its
+// Appends the keystrokes of one key press to `out`. The browser's reload,
+// full screen and developer tools keys give nothing. A key with a code of its
 // own in the table (Enter, the cursor and function keys, Ctrl with a letter,
 // Alt with a letter or digit) gives that, and not its character; any other
 // key gives the character it types, if the PC has it.

@@ -23,7 +23,6 @@ enum KeyFlags { kCtrl = 1, kAlt = 2, kNumLock = 4, kMeta = 8, kShift = 16, kAltG
 // in answer to a key or a tap, so it is done here and not by the program.
 EM_JS(void, pelmora_keys_listen, (char* fields, int field_size), {
   function press(code, key, flags) {
-    if (Module.pelmoraResumeSound) Module.pelmoraResumeSound();
     stringToUTF8(code || "", fields, field_size);
     stringToUTF8(key || "", fields + field_size, field_size);
     return _pelmora_key(flags) !== 0;

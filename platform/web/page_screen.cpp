@@ -50,6 +50,7 @@ EM_JS(int, pelmora_screen_open, (int width, int height), {
   }
   Module.pelmoraScreen = screen;
   screen.layout();
+  if (Module.pelmoraScreenOpened) Module.pelmoraScreenOpened();
   return 1;
 });
 
@@ -71,13 +72,18 @@ EM_JS(void, pelmora_screen_close, (), {
   context.fillStyle = "#000";
   context.fillRect(0, 0, screen.canvas.width, screen.canvas.height);
   delete screen.canvas.dataset.waiting;
+  if (Module.pelmoraWaiting) Module.pelmoraWaiting("");
   Module.pelmoraScreen = null;
 });
 
+// The canvas's data-waiting is "line" at a prompt and "key" in an answer
+// slot; the page hears of each change through Module.pelmoraWaiting.
 EM_JS(void, pelmora_screen_waiting, (int waiting), {
   var canvas = Module.canvas;
   if (!canvas) return;
-  if (waiting) canvas.dataset.waiting = "key"; else delete canvas.dataset.waiting;
+  var what = ["", "line", "key"][waiting] || "";
+  if (what) canvas.dataset.waiting = what; else delete canvas.dataset.waiting;
+  if (Module.pelmoraWaiting) Module.pelmoraWaiting(what);
 });
 
 }  // namespace
@@ -104,8 +110,8 @@ void PageScreen::Show(const Frame& frame) {
   pelmora_screen_show(pixels_.data());
 }
 
-void PageScreen::SetWaitingForKey(bool waiting) {
-  if (open_) pelmora_screen_waiting(waiting ? 1 : 0);
+void PageScreen::SetWaiting(Waiting waiting) {
+  if (open_) pelmora_screen_waiting(static_cast<int>(waiting));
 }
 
 }  // namespace pelmora

@@ -18,8 +18,10 @@ class PageScreen {
   void Close();
   // Expands the frame and puts it on the canvas.
   void Show(const Frame& frame);
-  // Tells the page whether the program waits for a key (the keypad lights).
-  void SetWaitingForKey(bool waiting);
+  // Tells the page what the program waits for, if anything: the keypad
+  // shows which of its keys the level wants.
+  enum class Waiting { kNothing, kLine, kKey };
+  void SetWaiting(Waiting waiting);
 
  private:
   bool open_ = false;

@@ -7,13 +7,21 @@ namespace {
 constexpr int kBeepHertz = 880;
 constexpr int kBeepMillis = 100;
 
-// The sound is made on the first key press or tap, as browsers want; a tone
-// that is on by then starts at once.
-EM_JS(void, pelmora_speaker_open, (double level, double ramp), {
+// Browsers let a page make sound only after the user did something, and
+// which events count differs: Chromium takes a key or a mouse press, but a
+// touch only when the finger lifts; Safari takes only some gestures. So the
+// sound is made (or resumed) at every press, lift, click and key, and only
+// while the page has the user's activation, which keeps the browser from
+// warning about a refused start. A tone that is on by then starts at once.
+// Muted, the speaker plays on at no volume, so nothing else changes.
+EM_JS(void, pelmora_speaker_open, (double level, double ramp, int muted), {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return;
-  var speaker = { context: null, hertz: 0, ramp: ramp };
+  var speaker = { context: null, hertz: 0, ramp: ramp, muted: !!muted };
+  var gestures = ["pointerdown", "pointerup", "touchend", "click", "keydown"];
   speaker.start = function() {
+    var activation = navigator.userActivation;
+    if (activation && !activation.isActive) return;
     try {
       speaker.context = new Context();
     } catch (e) {
@@ -21,7 +29,7 @@ EM_JS(void, pelmora_speaker_open, (double level, double ramp), {
     }
     var context = speaker.context;
     speaker.volume = context.createGain();
-    speaker.volume.gain.value = level;
+    speaker.volume.gain.value = speaker.muted ? 0 : level;
     speaker.volume.connect(context.destination);
     speaker.envelope = context.createGain();
     speaker.envelope.gain.value = 0;
@@ -46,11 +54,29 @@ EM_JS(void, pelmora_speaker_open, (double level, double ramp), {
       gain.linearRampToValueAtTime(0, now + speaker.ramp);
     }
   };
-  Module.pelmoraSpeaker = speaker;
-  Module.pelmoraResumeSound = function() {
+  speaker.resume = function() {
+    if (speaker.muted) return;
     if (!speaker.context) speaker.start();
     else if (speaker.context.state === "suspended") speaker.context.resume();
   };
+  speaker.setMuted = function(on) {
+    speaker.muted = !!on;
+    if (speaker.context) {
+      var gain = speaker.volume.gain;
+      gain.cancelScheduledValues(speaker.context.currentTime);
+      gain.setValueAtTime(speaker.muted ? 0 : level, speaker.context.currentTime);
+    }
+    speaker.resume();
+  };
+  gestures.forEach(function(name) {
+    window.addEventListener(name, speaker.resume, { capture: true, passive: true });
+  });
+  speaker.stopListening = function() {
+    gestures.forEach(function(name) {
+      window.removeEventListener(name, speaker.resume, { capture: true, passive: true });
+    });
+  };
+  Module.pelmoraSpeaker = speaker;
 });
 
 EM_JS(void, pelmora_speaker_tone, (int hertz), {
@@ -80,21 +106,21 @@ EM_JS(void, pelmora_speaker_beep, (int hertz, double seconds, double ramp), {
 EM_JS(void, pelmora_speaker_close, (), {
   var speaker = Module.pelmoraSpeaker;
   if (!speaker) return;
+  speaker.stopListening();
   if (speaker.context) {
     speaker.oscillator.stop();
     speaker.context.close();
   }
   Module.pelmoraSpeaker = null;
-  Module.pelmoraResumeSound = null;
 });
 
 }  // namespace
 
 namespace pelmora {
 
-void PageSpeaker::Open() {
+void PageSpeaker::Open(bool muted) {
   if (open_) return;
-  pelmora_speaker_open(kLevel, kRampSeconds);
+  pelmora_speaker_open(kLevel, kRampSeconds, muted ? 1 : 0);
   open_ = true;
 }
 

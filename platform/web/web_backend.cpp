@@ -43,6 +43,7 @@ class WebBackend : public Backend, public KeyTarget {
   void ChargeDrawing(std::int64_t micros) override;
   bool WaitForKeystroke() override;
   void Present() override;
+  void WillAwait(Awaited what) override { awaited_ = what; }
   void Tone(int hertz) override { speaker_.Tone(hertz); }
 
   void Push(Keystroke keystroke) override {
@@ -69,6 +70,7 @@ class WebBackend : public Backend, public KeyTarget {
   bool open_ = false;
   bool frame_changed_ = false;
   bool break_requested_ = false;
+  Awaited awaited_ = Awaited::kLine;
   std::int64_t shown_at_ = 0;
   std::int64_t drawing_done_at_ = 0;
 };
@@ -80,7 +82,9 @@ bool WebBackend::OpenScreen(std::string& why) {
   }
   open_ = true;
   ListenForKeys(*this);
-  if (settings_.sound) speaker_.Open();
+  // The page can turn the sound on and off while the level runs, so the
+  // speaker is there even when the level starts silent.
+  speaker_.Open(!settings_.sound);
   // The canvas shows black at once, as a monitor switching modes does.
   screen_.Show(frame_);
   shown_at_ = Now();
@@ -133,12 +137,13 @@ bool WebBackend::WaitForKeystroke() {
     if (!keys_.Empty()) break;
     const std::int64_t until_frame = ShowFrameIfDue();
     if (until_frame == 0 && !told) {
-      screen_.SetWaitingForKey(true);
+      screen_.SetWaiting(awaited_ == Awaited::kLine ? PageScreen::Waiting::kLine
+                                                   : PageScreen::Waiting::kKey);
       told = true;
     }
     WaitForKeyMillis(until_frame > 0 ? MillisFor(until_frame) : kIdleMillis);
   }
-  if (told) screen_.SetWaitingForKey(false);
+  if (told) screen_.SetWaiting(PageScreen::Waiting::kNothing);
   return true;
 }
 

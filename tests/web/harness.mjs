@@ -1,11 +1,11 @@
 // What the browser tests share: skipping when the tools are missing, the
 // site served on this machine, Debian's Chromium driven by Playwright, and
 // reading the level's screen and trace out of the page.
-import { mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { serve } from "../../web/serve.mjs";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
 
@@ -21,11 +21,14 @@ export function findChromium() {
   return null;
 }
 
-// Ends the test as skipped when Emscripten or Chromium is not installed.
+// Ends the test as skipped when Emscripten or Chromium is not installed, or
+// Node.js is older than Playwright takes.
 export function skipWithoutTools() {
   const missing = [];
   if (!onPath("emcc")) missing.push("emcc (Debian package emscripten)");
   if (!findChromium()) missing.push("chromium (Debian package chromium)");
+  if (Number(process.versions.node.split(".")[0]) < 20)
+    missing.push(`Node.js 20 or later for playwright-core (this is ${process.version})`);
   if (missing.length) {
     console.log(`skipped: not installed: ${missing.join(", ")}`);
     process.exit(SKIP);
@@ -41,11 +44,24 @@ function playwright() {
   }
 }
 
-// Runs `body` with a page of a fresh headless Chromium on the site served
-// from `site`; the browser, its profile and the server end afterwards.
+// A copy of the site in a temporary folder, for a test that changes it;
+// `done()` removes it.
+export function copyOfSite(site) {
+  const folder = mkdtempSync(path.join(tmpdir(), "pelmora-site-"));
+  cpSync(site, folder, { recursive: true });
+  return { folder, done: () => rmSync(folder, { recursive: true, force: true }) };
+}
+
+// Runs `body(page, url, { context, server })` with a page of a fresh
+// headless Chromium on the site served from `site` (or opened from its
+// folder, with `options.file`); the browser, its profile and the server end
+// afterwards. The test fails on any error the page reports, and with
+// `options.noWarnings` on any warning, unless `options.expectErrors`.
 export async function withBrowser(site, options, body) {
   const { chromium } = playwright();
-  const { server, url } = await serve(site);
+  const { server, url } = options.file
+    ? { server: null, url: pathToFileURL(path.resolve(site)).href + "/" }
+    : await serve(site);
   const profile = mkdtempSync(path.join(tmpdir(), "pelmora-chromium-"));
   let context;
   try {
@@ -62,6 +78,7 @@ export async function withBrowser(site, options, body) {
         "--disable-background-networking",
         "--disable-component-update",
         "--disable-sync",
+        ...(options.args || []),
       ],
       viewport: options.viewport || { width: 1024, height: 768 },
       hasTouch: options.hasTouch || false,
@@ -71,13 +88,17 @@ export async function withBrowser(site, options, body) {
     const problems = [];
     page.on("pageerror", (error) => problems.push(error.message));
     page.on("console", (message) => {
-      if (message.type() === "error") problems.push(message.text());
+      const type = message.type();
+      if (type === "error" || (options.noWarnings && type === "warning")) problems.push(message.text());
     });
-    await body(page, url);
-    if (problems.length) throw new Error(`the page reported: ${problems.join("; ")}`);
+    await body(page, url, { context, server });
+    if (problems.length && !options.expectErrors) throw new Error(`the page reported: ${problems.join("; ")}`);
   } finally {
     if (context) await context.close();
-    server.close();
+    if (server) {
+      server.closeAllConnections();
+      server.close();
+    }
     rmSync(profile, { recursive: true, force: true });
   }
 }
@@ -95,7 +116,14 @@ export async function snapshot(page) {
     const height = Number(canvas.dataset.frameHeight);
     const across = canvas.width / width;
     const down = canvas.height / height;
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    // Read through a copy, so that the page's canvas is not made slower
+    // (and Chromium does not warn about it) by the test's reading.
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const reader = copy.getContext("2d", { willReadFrequently: true });
+    reader.drawImage(canvas, 0, 0);
+    const data = reader.getImageData(0, 0, canvas.width, canvas.height).data;
     const pixels = new Array(width * height);
     for (let y = 0; y < height; ++y)
       for (let x = 0; x < width; ++x) {

@@ -21,7 +21,7 @@ const KEYS = [
   { browser: "Tab", x: "Tab", codes: [9] },
   { browser: "F1", x: "F1", codes: [0, 59] },
   { browser: "F10", x: "F10", codes: [0, 68] },
-  { browser: "F12", x: "F12", codes: [] },
+  { browser: "F9", x: "F9", codes: [0, 67] },
   { browser: "ArrowUp", x: "Up", codes: [0, 72] },
   { browser: "ArrowDown", x: "Down" },
   { browser: "ArrowLeft", x: "Left" },

@@ -1,7 +1,11 @@
-// The on-screen keypad on a touch screen: its keys are large, tapping them
-// turns the pages and answers a problem just as the keyboard does (a wrong
-// digit included), and the first tap starts the sound, whose tones are a
-// square wave ramped over 1.5 ms.
+// The on-screen keypad on a touch screen: its keys are large, it shows the
+// keys the level waits for (Enter at a prompt, the digits in an answer
+// slot), tapping them turns the pages and answers a problem just as the
+// keyboard does (a wrong digit included), and the first tap starts the
+// sound, whose tones are a square wave ramped over 1.5 ms. Chromium runs
+// with the autoplay rule of a browser that wants a gesture first (as a
+// tablet's does); headless it would otherwise play without one. Neither
+// the page nor the browser may warn.
 import {
   check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser,
 } from "./harness.mjs";
@@ -12,7 +16,7 @@ const site = process.argv[2];
 
 // Notes what the page asks of WebAudio: the contexts made, the oscillators'
 // types and every value set or ramped to on their frequencies and gains,
-// with the ramp's length.
+// with the time it is for.
 function listenToAudio() {
   const heard = { contexts: 0, oscillators: [], events: [] };
   window.heardAudio = heard;
@@ -24,39 +28,42 @@ function listenToAudio() {
       ++heard.contexts;
     }
   };
-  const tag = (param, kind, context) => {
+  const tag = (param, kind) => {
     param.heardKind = kind;
-    param.heardContext = context;
     return param;
   };
   const createOscillator = BaseAudioContext.prototype.createOscillator;
   BaseAudioContext.prototype.createOscillator = function () {
     const oscillator = createOscillator.call(this);
-    tag(oscillator.frequency, "frequency", this);
+    tag(oscillator.frequency, "frequency");
     heard.oscillators.push(oscillator);
     return oscillator;
   };
   const createGain = BaseAudioContext.prototype.createGain;
   BaseAudioContext.prototype.createGain = function () {
     const gain = createGain.call(this);
-    tag(gain.gain, "gain", this);
+    tag(gain.gain, "gain");
     return gain;
   };
   for (const method of ["setValueAtTime", "linearRampToValueAtTime"]) {
     const original = AudioParam.prototype[method];
     AudioParam.prototype[method] = function (value, time) {
-      if (this.heardKind)
-        heard.events.push({
-          method, kind: this.heardKind, value,
-          after: time - this.heardContext.currentTime,
-        });
+      if (this.heardKind) heard.events.push({ method, kind: this.heardKind, value, time });
       return original.call(this, value, time);
     };
   }
 }
 
+// Which keys of the keypad stand out, by the ring drawn around them.
+async function emphasised(page) {
+  return page.$$eval("#keypad button", (buttons) =>
+    buttons.filter((b) => getComputedStyle(b).boxShadow !== "none").map((b) => b.textContent.trim()).join(" "));
+}
+
 async function heard(page) {
   return page.evaluate(() => ({
+    state: window.Module && Module.pelmoraSpeaker && Module.pelmoraSpeaker.context
+      ? Module.pelmoraSpeaker.context.state : "none",
     contexts: window.heardAudio.contexts,
     types: window.heardAudio.oscillators.map((o) => o.type),
     events: window.heardAudio.events,
@@ -64,7 +71,10 @@ async function heard(page) {
 }
 
 runTest("the keypad on a touch screen", async () => {
-  const options = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
+  const options = {
+    viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, noWarnings: true,
+    args: ["--autoplay-policy=document-user-activation-required"],
+  };
   await withBrowser(site, options, async (page, url) => {
     await page.addInitScript(listenToAudio);
     await page.goto(`${url}play.html?level=1&PELMORA_TRACE=${TRACE}`);
@@ -87,15 +97,22 @@ runTest("the keypad on a touch screen", async () => {
         `the key ${k.label} is under the screen, in the window`);
     }
     check((await heard(page)).contexts === 0, "sound was started before the pupil did anything");
+    check((await emphasised(page)) === "Enter", `at the title the keypad shows ${await emphasised(page)}`);
 
     const tap = (key) => page.tap(`#keypad button[data-key="${key}"]`);
-    for (let lines = 1; lines <= 4; ++lines) {
+    await tap("Enter");
+    await waitForRead(page, { lines: 1, keys: 0 });
+    const first = await heard(page);
+    check(first.contexts === 1 && first.state === "running", `after the first tap the sound is ${first.state}`);
+    for (let lines = 2; lines <= 4; ++lines) {
       await tap("Enter");
       await waitForRead(page, { lines, keys: 0 });
     }
     const audio = await heard(page);
     check(audio.contexts === 1 && audio.types.every((t) => t === "square"),
-      `after the first tap: ${audio.contexts} sound contexts, oscillators ${audio.types}`);
+      `after four taps: ${audio.contexts} sound contexts, oscillators ${audio.types}`);
+    check((await emphasised(page)) === "1 2 3 4 5 6 7 8 9 0",
+      `in the answer slot the keypad shows ${await emphasised(page)}`);
 
     const { red, yellow } = countBlocks(await snapshot(page));
     check(red >= 1 && yellow >= 1, `the first problem shows ${red} red and ${yellow} yellow blocks`);
@@ -120,7 +137,11 @@ runTest("the keypad on a touch screen", async () => {
     const events = (await heard(page)).events;
     const pitches = events.filter((e) => e.kind === "frequency").map((e) => e.value);
     check(JSON.stringify(pitches) === JSON.stringify([120, 820, 820]), `the speaker played ${pitches}`);
-    const ramps = events.filter((e) => e.kind === "gain" && e.method === "linearRampToValueAtTime");
+    // Each ramp's length from the gain's value held just before it.
+    const gains = events.filter((e) => e.kind === "gain");
+    const ramps = gains
+      .map((e, i) => ({ ...e, after: i > 0 ? e.time - gains[i - 1].time : NaN }))
+      .filter((e) => e.method === "linearRampToValueAtTime");
     check(ramps.length === 6, `${ramps.length} ramps for three tones`);
     check(ramps.every((r, i) => r.value === (i % 2 ? 0 : 1)), "the ramps open and close in turn");
     check(ramps.every((r) => Math.abs(r.after - 0.0015) < 1e-6), `ramps of ${ramps.map((r) => r.after)} s`);

@@ -1,8 +1,11 @@
 // Level 1 from the list to the score and back, in a real browser: the list
-// of levels is opened on localhost, Level 1 chosen, each problem read from
-// the canvas (the red and yellow blocks counted), the answers and the Enters
-// typed on the keyboard, the score screen checked, and the return to the
-// list. The level's trace (in the page's memory) tells what it took and drew.
+// of levels is opened on localhost (or, given "file", from the site's folder
+// as from a USB stick), Level 1 chosen, each problem read from the canvas
+// (the red and yellow blocks counted), the answers and the Enters typed on
+// the keyboard, the sound checked to play, the score screen checked, and the
+// return to the list: by Enter from the folder, by "All levels" (which asks
+// nothing once the score is shown) on localhost. The level's trace (in the
+// page's memory) tells what it took and drew.
 import {
   check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser,
 } from "./harness.mjs";
@@ -10,6 +13,7 @@ import { countBlocks, coloursShown, LIGHT_RED, promptColours } from "./level1_sc
 
 skipWithoutTools();
 const site = process.argv[2];
+const fromFolder = process.argv[3] === "file";
 
 // The blocks the level drew for the problem on the screen now: the solid
 // 26-pixel squares filled since the last key it took.
@@ -31,8 +35,8 @@ function blocksInTrace(lines) {
   return drawn;
 }
 
-runTest("Level 1 in the browser", async () => {
-  await withBrowser(site, {}, async (page, url) => {
+runTest(fromFolder ? "Level 1 opened from a folder" : "Level 1 in the browser", async () => {
+  await withBrowser(site, { file: fromFolder }, async (page, url) => {
     await page.goto(`${url}index.html?PELMORA_TRACE=${TRACE}`);
     const levels = await page.$$eval(".levels li", (items) =>
       items.map((li) => ({
@@ -61,6 +65,10 @@ runTest("Level 1 in the browser", async () => {
       if (prompt.size > 0) {
         await page.keyboard.press("Enter");
         ++lines;
+        if (lines === 1) {
+          const sound = await page.evaluate(() => Module.pelmoraSpeaker.context && Module.pelmoraSpeaker.context.state);
+          check(sound === "running", `after the first key the sound is ${sound}`);
+        }
         continue;
       }
       check(lines === 4, `a problem after ${lines} pages instead of the title and three lessons`);
@@ -108,7 +116,8 @@ runTest("Level 1 in the browser", async () => {
     check(right > left && Math.abs((left + right) / 2 - (frame.width - 1) / 2) <= 3,
       `"Your score was" spans columns ${left} to ${right}`);
 
-    await page.keyboard.press("Enter");
+    if (fromFolder) await page.keyboard.press("Enter");
+    else await page.click("#leave");
     await page.waitForURL(/index\.html\?PELMORA_TRACE=/, { timeout: 10000 });
     await page.waitForSelector("text=Level 4");
   });

@@ -1,7 +1,8 @@
 // A level (or each, when none is given) runs from the list in the browser:
 // its title screen, the first page after Enter (drawn after a wipe, so the
 // program waited and resumed on the way), every lesson page up to the
-// problems, and the way back to the list, by the link and by Ctrl+Break.
+// problems, and the way back to the list with the list's settings, by the
+// link (which asks first) and by Ctrl+Break.
 import { check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser } from "./harness.mjs";
 import { LEVELS } from "../../web/sizes.mjs";
 import { coloursShown, promptColours } from "./level1_screen.mjs";
@@ -55,8 +56,9 @@ runTest(only ? `Level ${only}'s lessons in the browser` : "every level's lessons
         await page.keyboard.press("Control+Pause");
       } else {
         await page.click("text=All levels");
+        await page.click("#leave-now");
       }
-      await page.waitForURL(/index\.html/, { timeout: 10000 });
+      await page.waitForURL(/index\.html\?PELMORA_TRACE=[^&]+&PELMORA_SOUND=off$/, { timeout: 10000 });
       await page.waitForSelector(".levels");
     }
   });

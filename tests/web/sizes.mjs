@@ -1,5 +1,6 @@
 // Each level of the site downloads in at most 400 KB, 150 KB gzipped
-// (its .js and .wasm together), so that a class on a slow line can start.
+// (its script, the WebAssembly inside), so that a class on a slow line can
+// start.
 import { check, runTest, skipWithoutTools } from "./harness.mjs";
 import { LEVELS, reportSizes } from "../../web/sizes.mjs";
 

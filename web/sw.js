@@ -1,0 +1,38 @@
+// Keeps the whole site on the device after one visit, so that the levels
+// start again with no network and at once. The build writes the site's
+// files and a version made from their contents into this script; a new
+// build is a new script, which the browser fetches when a page opens and
+// installs in place of the old one.
+"use strict";
+
+const VERSION = "@VERSION@";
+const FILES = @FILES@;
+const PREFIX = "pelmora " + self.registration.scope + " ";
+const CACHE = PREFIX + VERSION;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
+
+// The settings in an address (play.html?level=2&PELMORA_SOUND=off) do not
+// change the file.
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || !request.url.startsWith(self.registration.scope)) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    return (await cache.match(request, { ignoreSearch: true })) || fetch(request);
+  })());
+});
