@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"F11 is full screen", {"F11", "F11", kPlain}, KeyMeaning::kNothing, {}},
         PressCase{"F12 opens the tools", {"F12", "F12", kPlain}, KeyMeaning::kNothing, {}},
         PressCase{"Alt+F5 is the PC's", {"F5", "F5", kAlt}, KeyMeaning::kKeystrokes, {{0, 108}}},
-        PressCase{"Shift+F12 is the PC's", {"F12", "F12", kShift}, KeyMeaning::kKeystrokes, {{0, 136}}},
+        PressCase{"Shift+F12 stays the browser's", {"F12", "F12", kShift}, KeyMeaning::kNothing, {}},
+        PressCase{"Shift+F10 is the PC's", {"F10", "F10", kShift}, KeyMeaning::kKeystrokes, {{0, 93}}},
         PressCase{"Ctrl+T is the PC's", {"KeyT", "t", kCtrl}, KeyMeaning::kKeystrokes, {{20, 20}}},
         // Ctrl+Break stops the program.
         PressCase{"Ctrl+Pause", {"Pause", "Pause", kCtrl}, KeyMeaning::kBreak, {}},
