@@ -1,83 +1,54 @@
 #include "wav_writer.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace pelmora {
 namespace {
 
-void Put(std::FILE* f, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) std::fputc((v >> (8 * i)) & 0xFF, f);
-}
-
-void WriteHeader(std::FILE* f, std::uint32_t samples) {
-  std::fseek(f, 0, SEEK_SET);
-  std::fwrite("RIFF", 1, 4, f);
-  Put(f, 36 + samples, 4);
-  std::fwrite("WAVEfmt ", 1, 8, f);
-  Put(f, 16, 4);
-  Put(f, 1, 2);  // PCM
-  Put(f, 1, 2);  // mono
-  Put(f, WavWriter::kRate, 4);
-  Put(f, WavWriter::kRate, 4);
-  Put(f, 1, 2);
-  Put(f, 8, 2);
-  std::fwrite("data", 1, 4, f);
-  Put(f, samples, 4);
-}
+// The wave swings 48/128 of full scale either side of silence.
+constexpr std::int16_t kHigh = 48 * 256;
 
 }  // namespace
 
-WavWriter::~WavWriter() {
-  if (file_) std::fclose(file_);
-}
-
-bool WavWriter::Open(const std::string& path, std::int64_t now_micros,
-                     std::string& error) {
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) {
-    error = "PELMORA_WAV: cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  start_micros_ = now_micros;
-  WriteHeader(file_, 0);
-  return true;
+WavWriter::WavWriter(int fd, std::string path, std::int64_t now_micros)
+    : start_micros_(now_micros) {
+  file_.Adopt(fd, std::move(path));
 }
 
 void WavWriter::RenderUntil(std::int64_t now_micros) {
-  const std::int64_t target = (now_micros - start_micros_) * kRate / 1000000;
-  std::vector<unsigned char> block;
+  const std::int64_t target = (now_micros - start_micros_) * wav::kRate / 1000000;
+  std::vector<std::int16_t> block;
   block.reserve(4096);
-  for (; samples_ < target; ++samples_) {
-    unsigned char sample = 128;
+  for (; samples_ < target && file_.Writing(); ++samples_) {
+    std::int16_t sample = 0;
     if (hertz_ > 0) {
-      sample = phase_ < 0.5 ? 128 + 48 : 128 - 48;
-      phase_ += static_cast<double>(hertz_) / kRate;
+      sample = phase_ < 0.5 ? kHigh : -kHigh;
+      phase_ += static_cast<double>(hertz_) / wav::kRate;
       phase_ -= std::floor(phase_);
     }
     block.push_back(sample);
     if (block.size() == 4096) {
-      std::fwrite(block.data(), 1, block.size(), file_);
+      file_.Write(block.data(), block.size());
       block.clear();
     }
   }
-  std::fwrite(block.data(), 1, block.size(), file_);
+  file_.Write(block.data(), block.size());
 }
 
 void WavWriter::Tone(int hertz, std::int64_t now_micros) {
-  if (!file_) return;
   RenderUntil(now_micros);
   hertz_ = hertz;
 }
 
-void WavWriter::Close(std::int64_t now_micros) {
-  if (!file_) return;
+void WavWriter::Flush(std::int64_t now_micros) {
   RenderUntil(now_micros);
-  WriteHeader(file_, static_cast<std::uint32_t>(samples_));
-  std::fclose(file_);
-  file_ = nullptr;
+  file_.Flush();
+}
+
+void WavWriter::Close(std::int64_t now_micros) {
+  RenderUntil(now_micros);
+  file_.Close();
 }
 
 }  // namespace pelmora
