@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "driver.h"
 #include "incomplete_files.h"
 #include "wav_writer.h"
 
@@ -17,12 +18,6 @@ namespace pelmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return v;
-}
 
 class WavFileTest : public testing::Test {
  protected:
@@ -40,19 +35,8 @@ class WavFileTest : public testing::Test {
   // The header describes 16-bit mono at 48 kHz and exactly the file's length.
   void ExpectValidFor(std::size_t samples) const {
     const std::string wav = Bytes();
-    ASSERT_EQ(wav.size(), 44 + 2 * samples);
-    EXPECT_EQ(wav.substr(0, 4), "RIFF");
-    EXPECT_EQ(Le(wav, 4, 4), wav.size() - 8);
-    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(Le(wav, 16, 4), 16u);
-    EXPECT_EQ(Le(wav, 20, 2), 1u);       // PCM
-    EXPECT_EQ(Le(wav, 22, 2), 1u);       // mono
-    EXPECT_EQ(Le(wav, 24, 4), 48000u);   // samples a second
-    EXPECT_EQ(Le(wav, 28, 4), 96000u);   // bytes a second
-    EXPECT_EQ(Le(wav, 32, 2), 2u);       // bytes a sample
-    EXPECT_EQ(Le(wav, 34, 2), 16u);      // bits a sample
-    EXPECT_EQ(wav.substr(36, 4), "data");
-    EXPECT_EQ(Le(wav, 40, 4), wav.size() - 44);
+    EXPECT_EQ(test::WavProblems(wav), "");
+    EXPECT_EQ(wav.size(), 44 + 2 * samples);
   }
 
   std::string path_;
@@ -71,7 +55,7 @@ TEST_F(WavFileTest, IsValidFromTheStartAndAfterEveryFlush) {
   ExpectValidFor(101000);
   file.Close();
   ExpectValidFor(101000);
-  EXPECT_EQ(Le(Bytes(), 44, 2), 0xD000u);  // -12288, little-endian
+  EXPECT_EQ(test::WavSamples(Bytes()).front(), -12288);
   EXPECT_FALSE(AnyFileIncomplete());
 }
 
@@ -118,18 +102,17 @@ TEST_F(WavFileTest, TheSquareWaveSwingsAThirdOfFullScaleAtTheToneFrequency) {
   writer.Tone(0, 10000);     // 10 ms of 1000 Hz: 480 samples, 10 cycles
   writer.Close(20000);       // then 10 ms of silence
   ExpectValidFor(960);
-  const std::string wav = Bytes();
+  const std::vector<std::int16_t> wave = test::WavSamples(Bytes());
   int high = 0, low = 0, rises = 0;
   for (int i = 0; i < 480; ++i) {
-    const auto v = static_cast<std::int16_t>(Le(wav, 44 + 2 * i, 2));
-    ASSERT_TRUE(v == 12288 || v == -12288) << i << ": " << v;
-    (v > 0 ? high : low)++;
-    if (i > 0 && v > 0 && static_cast<std::int16_t>(Le(wav, 42 + 2 * i, 2)) < 0) ++rises;
+    ASSERT_TRUE(wave[i] == 12288 || wave[i] == -12288) << i << ": " << wave[i];
+    (wave[i] > 0 ? high : low)++;
+    rises += i > 0 && wave[i] > 0 && wave[i - 1] < 0;
   }
   EXPECT_NEAR(high, 240, 1);  // the phase is summed in floating point
   EXPECT_NEAR(low, 240, 1);
   EXPECT_EQ(rises, 9);
-  for (int i = 480; i < 960; ++i) EXPECT_EQ(Le(wav, 44 + 2 * i, 2), 0u) << i;
+  for (int i = 480; i < 960; ++i) EXPECT_EQ(wave[i], 0) << i;
 }
 
 }  // namespace
