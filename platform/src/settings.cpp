@@ -9,6 +9,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "trace.h"
+
 namespace pelmora {
 namespace {
 
@@ -77,27 +79,6 @@ bool WrittenPath(const char* name, const char* does, std::string& path,
 }
 
 }  // namespace
-
-std::string Shown(std::string_view value) {
-  constexpr std::size_t kLongest = 60;
-  std::string out;
-  std::size_t shown = 0;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(value[i]);
-    // Counted by characters: a UTF-8 sequence is not cut in two.
-    const bool starts_character = (c & 0xC0) != 0x80;
-    if (starts_character && shown++ == kLongest) return out + "...";
-    if (c < 32 || c == 127) {
-      static const char hex[] = "0123456789abcdef";
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 bool ReadSettings(Settings& settings, std::string& error) {
   if (const char* v = Get("PELMORA_VIDEO")) {

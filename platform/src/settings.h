@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace pelmora {
 
@@ -22,9 +21,5 @@ struct Settings {
 
 // Reads the environment. On a bad value returns false with one line in `error`.
 bool ReadSettings(Settings& settings, std::string& error);
-
-// A setting's value as a refusal line shows it: control characters as \xNN
-// and at most 60 characters, so the line stays one short line.
-std::string Shown(std::string_view value);
 
 }  // namespace pelmora

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "trace.h"
+
 namespace pelmora {
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "incomplete_files.h"
 #include "machine.h"
-#include "settings.h"
 
 namespace pelmora {
 
@@ -51,6 +50,17 @@ void Trace::Report(int error) const {
                        std::strerror(error));
 }
 
+namespace {
+
+void AppendHex(std::string& out, unsigned char c) {
+  static const char hex[] = "0123456789abcdef";
+  out += "\\x";
+  out += hex[c >> 4];
+  out += hex[c & 15];
+}
+
+}  // namespace
+
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
   for (unsigned char c : text) {
@@ -58,15 +68,28 @@ std::string Quoted(std::string_view text) {
       out += '\\';
       out += static_cast<char>(c);
     } else if (c < 32 || c > 126) {
-      static const char hex[] = "0123456789abcdef";
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      AppendHex(out, c);
     } else {
       out += static_cast<char>(c);
     }
   }
   out += '"';
+  return out;
+}
+
+std::string Shown(std::string_view value) {
+  constexpr std::size_t kLongest = 60;
+  std::string out;
+  std::size_t shown = 0;
+  for (const unsigned char c : value) {
+    // Counted by characters: a UTF-8 sequence is not cut in two.
+    const bool starts_character = (c & 0xC0) != 0x80;
+    if (starts_character && shown++ == kLongest) return out + "...";
+    if (c < 32 || c == 127)
+      AppendHex(out, c);
+    else
+      out += static_cast<char>(c);
+  }
   return out;
 }
 

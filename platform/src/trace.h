@@ -31,4 +31,8 @@ class Trace {
 // A text in double quotes with \" \\ and \xNN escapes.
 std::string Quoted(std::string_view text);
 
+// A setting's value as a message line shows it: control characters as \xNN
+// and at most 60 characters, so the line stays one short line.
+std::string Shown(std::string_view value);
+
 }  // namespace pelmora

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "incomplete_files.h"
-#include "settings.h"
+#include "trace.h"
 
 namespace pelmora {
 namespace {
@@ -38,6 +38,20 @@ std::vector<std::uint8_t> Header(std::uint32_t data_bytes) {
   PutText(h, "data");
   Put(h, data_bytes, 4);
   return h;
+}
+
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::int64_t offset) {
+  while (size > 0) {
+    const ssize_t n = pwrite(fd, bytes, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -92,22 +106,25 @@ void WavFile::Close() {
 }
 
 bool WavFile::WriteAt(const std::uint8_t* bytes, std::size_t size, std::int64_t offset) {
-  while (size > 0 && fd_ >= 0) {
-    const ssize_t n = pwrite(fd_, bytes, size, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      Fail(n < 0 ? errno : ENOSPC);
-      return false;
-    }
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-    offset += n;
+  if (fd_ < 0) return false;
+  if (const int error = WriteAll(fd_, bytes, size, offset)) {
+    Fail(error);
+    return false;
   }
-  return fd_ >= 0;
+  return true;
 }
 
 void WavFile::Fail(int error) {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0) {
+    // The file keeps what was written whole before, with a header that
+    // tells its length: neither needs room that a full disk lacks.
+    if (ftruncate(fd_, wav::kHeaderBytes + written_) == 0) {
+      const std::vector<std::uint8_t> header = Header(static_cast<std::uint32_t>(written_));
+      WriteAll(fd_, header.data() + 4, 4, 4);
+      WriteAll(fd_, header.data() + 40, 4, 40);
+    }
+    close(fd_);
+  }
   fd_ = -1;
   pending_.clear();
   ReportIncompleteFile("PELMORA_WAV: cannot write " + Shown(path_) + ": " +

@@ -1,4 +1,5 @@
 #include "settings.h"
+#include "trace.h"
 
 #include <gtest/gtest.h>
 
