@@ -37,7 +37,8 @@ std::unique_ptr<Machine> MakeMachine() {
   else
     m->backend = MakeDisplayBackend(m->settings, m->frame, m->keys);
   if (!m->backend) Refuse("PELMORA_VIDEO: the " + m->settings.video + " backend is not built in");
-  // Every refusal comes before this point; only then is a file changed.
+  // Every setting is checked before the files are opened, and these are
+  // all opened before any is changed.
   StartFiles files;
   if (!OpenStartFiles(m->settings, files, error)) Refuse(error);
   if (files.trace) m->trace.Adopt(files.trace, m->settings.trace_path);

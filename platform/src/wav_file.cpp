@@ -74,8 +74,13 @@ void WavFile::Write(const std::int16_t* samples, std::size_t count) {
   if (fd_ < 0) return;
   const std::uint64_t room = (max_data_bytes_ - written_ - pending_.size()) / kBytesPerSample;
   const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(count, room));
-  for (std::size_t i = 0; i < taken; ++i)
-    Put(pending_, static_cast<std::uint16_t>(samples[i]), kBytesPerSample);
+  std::size_t at = pending_.size();
+  pending_.resize(at + taken * kBytesPerSample);
+  for (std::size_t i = 0; i < taken; ++i) {
+    const auto v = static_cast<std::uint16_t>(samples[i]);  // little-endian
+    pending_[at++] = static_cast<std::uint8_t>(v);
+    pending_[at++] = static_cast<std::uint8_t>(v >> 8);
+  }
   if (taken < count) return StopAtLimit();
   if (pending_.size() >= kFlushBytes) {
     if (WriteAt(pending_.data(), pending_.size(), wav::kHeaderBytes + written_))
@@ -92,8 +97,7 @@ void WavFile::Flush() {
     pending_.clear();
   }
   const std::vector<std::uint8_t> header = Header(static_cast<std::uint32_t>(written_));
-  WriteAt(header.data() + 4, 4, 4);
-  WriteAt(header.data() + 40, 4, 40);
+  WriteAt(header.data(), header.size(), 0);
 }
 
 void WavFile::Close() {
@@ -120,8 +124,7 @@ void WavFile::Fail(int error) {
     // tells its length: neither needs room that a full disk lacks.
     if (ftruncate(fd_, wav::kHeaderBytes + written_) == 0) {
       const std::vector<std::uint8_t> header = Header(static_cast<std::uint32_t>(written_));
-      WriteAll(fd_, header.data() + 4, 4, 4);
-      WriteAll(fd_, header.data() + 40, 4, 40);
+      WriteAll(fd_, header.data(), header.size(), 0);
     }
     close(fd_);
   }
