@@ -126,7 +126,7 @@ class Refused : public testing::TestWithParam<BadSetting> {
         {"PELMORA_WAV", folder_ + "/run.wav"},
     };
     env[setting] = value;
-    return RunOnce(AnyLevel(), env, {}, prefix);
+    return RunOnce(program_, env, {}, prefix);
   }
 
   void ExpectRefusedBeforeGraphicsMode(const test::RunEnd& end, const std::string& says) {
@@ -140,6 +140,7 @@ class Refused : public testing::TestWithParam<BadSetting> {
   }
 
   std::string folder_;
+  std::string program_ = AnyLevel();
   std::map<std::string, std::string> before_;
 };
 
@@ -168,6 +169,9 @@ class RefusedLocked : public Refused {
     if (access("/usr/bin/setpriv", X_OK) != 0)
       GTEST_SKIP() << "running as the superuser, and setpriv (util-linux) is not there to drop it";
     as_nobody_ = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    // A copy of the program where nobody can reach it, wherever the build is.
+    program_ = folder_ + "/program";
+    fs::copy_file(AnyLevel(), program_);
     for (const auto& entry : fs::recursive_directory_iterator(folder_))
       fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
     fs::permissions(folder_, fs::perms::all, fs::perm_options::add);
