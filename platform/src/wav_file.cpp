@@ -66,8 +66,9 @@ void WavFile::Adopt(int fd, std::string path) {
   path_ = std::move(path);
   written_ = 0;
   pending_.clear();
+  header_written_ = false;
   const std::vector<std::uint8_t> header = Header(0);
-  WriteAt(header.data(), header.size(), 0);
+  header_written_ = WriteAt(header.data(), header.size(), 0);
 }
 
 void WavFile::Write(const std::int16_t* samples, std::size_t count) {
@@ -121,8 +122,11 @@ bool WavFile::WriteAt(const std::uint8_t* bytes, std::size_t size, std::int64_t 
 void WavFile::Fail(int error) {
   if (fd_ >= 0) {
     // The file keeps what was written whole before, with a header that
-    // tells its length: neither needs room that a full disk lacks.
-    if (ftruncate(fd_, wav::kHeaderBytes + written_) == 0) {
+    // tells its length: neither needs room that a full disk lacks. Without
+    // a whole header it keeps nothing.
+    if (!header_written_) {
+      [[maybe_unused]] const int emptied = ftruncate(fd_, 0);
+    } else if (ftruncate(fd_, wav::kHeaderBytes + written_) == 0) {
       const std::vector<std::uint8_t> header = Header(static_cast<std::uint32_t>(written_));
       WriteAll(fd_, header.data(), header.size(), 0);
     }

@@ -50,6 +50,7 @@ class WavFile {
   std::string path_;
   std::vector<std::uint8_t> pending_;  // samples not yet written
   std::uint64_t written_ = 0;          // data bytes in the file
+  bool header_written_ = false;
 };
 
 }  // namespace pelmora

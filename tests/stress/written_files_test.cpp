@@ -84,9 +84,13 @@ class WrittenFiles : public testing::Test {
   test::RunEnd Run(const std::map<std::string, std::string>& files) const {
     return RunOnce(AnyLevel(), Env(files));
   }
-  test::RunEnd RunOnTinyDisk(const std::map<std::string, std::string>& files) const {
+  // With `full`, the disk is full before the run starts.
+  test::RunEnd RunOnTinyDisk(const std::map<std::string, std::string>& files,
+                             bool full = false) const {
     const std::string script =
-        "mount -t tmpfs -o size=12k pelmora \"$0\" || exit 125; \"$@\"; status=$?; "
+        std::string("mount -t tmpfs -o size=12k pelmora \"$0\" || exit 125; ") +
+        (full ? "cat /dev/zero > \"$0/filler\" 2>/dev/null; " : "") +
+        "\"$@\"; status=$?; rm -f \"$0/filler\"; "
         "mkdir \"$0.left\" && cp -a \"$0/.\" \"$0.left/\"; exit $status";
     return RunOnce(AnyLevel(), Env(files), {}, {"unshare", "-m", "sh", "-c", script, Tiny()});
   }
@@ -152,6 +156,14 @@ TEST_F(WrittenFiles, OnAFullDiskTheWavStaysValid) {
   EXPECT_GT(left.size(), 44u) << "the sound before the disk filled is kept";
 }
 
+TEST_F(WrittenFiles, OnADiskFullFromTheStartTheWavIsLeftEmpty) {
+  REQUIRE_MOUNT_NAMESPACE();
+  const test::RunEnd end = RunOnTinyDisk({{"PELMORA_WAV", Tiny() + "/run.wav"}}, true);
+  ExpectSaidOnceEachAndStatus3(end, {"PELMORA_WAV: cannot write " + Tiny() + "/run.wav"});
+  ASSERT_TRUE(fs::exists(Left() + "/run.wav"));
+  EXPECT_EQ(fs::file_size(Left() + "/run.wav"), 0u) << "no header without its whole";
+}
+
 TEST_F(WrittenFiles, OnAFullDiskNoSnapshotIsLeftHalfWritten) {
   REQUIRE_MOUNT_NAMESPACE();
   const test::RunEnd end = RunOnTinyDisk({{"PELMORA_SNAPSHOTS", Tiny() + "/shots"}});
@@ -190,6 +202,11 @@ TEST_F(WrittenFiles, OnAFullDiskEachFileSaysSoOnce) {
 TEST_F(WrittenFiles, ATraceReaderThatGoesAwayIsAFailedWrite) {
   const std::string fifo = folder_ + "/trace.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Three hundred wrong keys in the first slot make a trace longer than a
+  // pipe holds, so the program writes after the reader has gone.
+  const RightRun right = LearnRightRun(AnyLevel(), {});
+  std::ofstream(folder_ + "/keys") << std::string(right.prompts, '\n') << std::string(300, 'x')
+                                   << right.answers << "\n";
   std::thread reader([&] {
     std::ifstream in(fifo, std::ios::binary);  // meets the program's open
     char some[100];
