@@ -1,5 +1,8 @@
-// One fuzz run: the input bytes are the key stream of a headless run of a
-// level, from start-up to whatever end the keys lead to. Every run must end
+// One fuzz run: the first three input bytes are the time of day the run
+// starts at, and so the seed of every draw (the headless clock moves only
+// through waits and drawing, never while keys are read); the rest is the key
+// stream of a headless run of a level, from start-up to whatever end the
+// keys lead to. Every run must end
 // at the score screen with status 0, or with status 2 where the keys ran
 // out; the score stays within the problem count, and the screen buffer is
 // exactly the mode's and holds only palette indices. Anything else stops the
@@ -58,8 +61,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+namespace {
+
+constexpr std::size_t kClockBytes = 3;
+constexpr long kHundredthsPerDay = 24L * 60 * 60 * 100;
+
+// PELMORA_CLOCK for the hundredths since midnight that the bytes give,
+// big-endian, modulo a day.
+void SetStartClock(const std::uint8_t* bytes) {
+  const long hundredths = (bytes[0] << 16 | bytes[1] << 8 | bytes[2]) % kHundredthsPerDay;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld.%02ld", hundredths / 360000,
+                hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+  setenv("PELMORA_CLOCK", text, 1);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  pelmora::ResetMachine({reinterpret_cast<const char*>(data), size});
+  if (size < kClockBytes) return -1;  // not an input: kept out of the corpus
+  SetStartClock(data);
+  pelmora::ResetMachine({reinterpret_cast<const char*>(data) + kClockBytes, size - kClockBytes});
   Score = 0;
   ProblemCount = 0;
   int status = -1;

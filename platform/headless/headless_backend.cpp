@@ -4,10 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "backend.h"
 #include "clock_ticks.h"
+#include "end_signals.h"
 #ifdef PELMORA_FUZZ
 #include "machine.h"
 #endif
@@ -73,17 +72,13 @@ class HeadlessBackend : public Backend {
     return next;
 #endif
     if (fd_ < 0) {
-      // Opened on the first read, so a FIFO's writer may start after us.
-      fd_ = keys_path_.empty() ? 0 : open(keys_path_.c_str(), O_RDONLY);
+      // Opened on the first read, so a FIFO's writer may start after us;
+      // without waiting for it, so that a signal can end the wait.
+      fd_ = keys_path_.empty() ? 0 : open(keys_path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd_ < 0) return -1;
     }
-    unsigned char byte;
-    for (;;) {
-      const ssize_t n = read(fd_, &byte, 1);
-      if (n == 1) return byte;
-      if (n < 0 && errno == EINTR) continue;
-      return -1;
-    }
+    // An end signal ends the wait; the core then ends the run.
+    return ReadByteUnlessSignalled(fd_);
   }
 
   std::string keys_path_;

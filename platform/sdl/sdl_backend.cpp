@@ -144,7 +144,6 @@ bool SdlBackend::OpenScreen(std::string& why) {
     return false;
   }
   refresh_micros_ = screen_->RefreshInterval();
-  CatchEndSignals();
   SDL_StartTextInput();
   // The window shows black at once, as a monitor switching modes does. The
   // title that follows need not wait a refresh for its turn.
@@ -174,7 +173,6 @@ void SdlBackend::CloseScreen() {
     SDL_Quit();
     sdl_started_ = false;
   }
-  ReleaseEndSignals();
 }
 
 void SdlBackend::SleepUntil(std::int64_t when) {
@@ -190,7 +188,7 @@ void SdlBackend::SleepUntil(std::int64_t when) {
     now = Now();
     // A time of day smaller than at the start means midnight passed or the
     // clock was set back; the wait for a later time of day ends there.
-    if (now >= when || now < start) return;
+    if (now >= when || now < start || PendingEndSignal()) return;
     const std::int64_t until_frame = ShowFrameIfDue();
     std::int64_t wait = std::min(when - Now(), kSignalCheckMicros);
     if (until_frame > 0) wait = std::min(wait, until_frame);
@@ -224,7 +222,8 @@ template <typename Done>
 void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
   for (;;) {
     TakeEvents();
-    if (done()) return;
+    // An end signal is the core's to act on.
+    if (done() || PendingEndSignal()) return;
     const std::int64_t until_frame = ShowFrameIfDue();
     const std::int64_t now = SteadyMicros();
     if (now >= deadline) return;
@@ -251,7 +250,6 @@ void SdlBackend::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   // With the window gone SDL cannot take its window down without faults.
   if (WindowDestroyed()) AbandonProgram(2);
-  if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
 }
 
 void SdlBackend::WaitForEvent(std::int64_t micros) {

@@ -14,7 +14,9 @@ TimeOfDay GetTimeOfDay() {
   // ended sees it, as on a PC, so back-to-back waits are not a tick longer)
   // and then wait for the next tick instead of returning it again and again.
   if (tick == m.last_tick && m.last_tick_repeated) {
+    FlushFiles();
     m.backend->SleepUntil(TickStart(tick + 1));
+    EndIfSignalled();
     tick = TickAt(m.backend->Now());
   }
   m.last_tick_repeated = tick == m.last_tick;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "end_signals.h"
 #include "machine.h"
 
 namespace pelmora {
@@ -23,14 +24,18 @@ bool NextCode(Machine& m, Backend::Awaited what, int& code, bool& announced) {
   }
   announced = true;
   m.trace.Flush();
-  while (!m.keys.TakeCode(code))
-    if (!m.backend->WaitForKeystroke()) return false;
+  while (!m.keys.TakeCode(code)) {
+    const bool more = m.backend->WaitForKeystroke();
+    EndIfSignalled();
+    if (!more) return false;
+  }
   return true;
 }
 
 std::string ReadTerminalLine() {
   std::string line;
-  for (int c; (c = std::getchar()) != EOF && c != '\n';) line += static_cast<char>(c);
+  for (int c; (c = ReadByteUnlessSignalled(0)) >= 0 && c != '\n';) line += static_cast<char>(c);
+  EndIfSignalled();
   return line;
 }
 

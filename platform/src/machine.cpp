@@ -1,14 +1,15 @@
 #include "machine.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "end_signals.h"
+#include "incomplete_files.h"
 #include "png_writer.h"
+#include "start_files.h"
 #include "wav_writer.h"
 
 namespace pelmora {
@@ -19,32 +20,25 @@ namespace {
   EndProcess(1);
 }
 
-void PrepareSnapshots(const std::string& dir) {
-  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST)
-    Refuse("PELMORA_SNAPSHOTS: cannot make folder " + dir + ": " + std::strerror(errno));
-  struct stat st;
-  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-    Refuse("PELMORA_SNAPSHOTS: " + dir + " is not a folder");
-  if (access(dir.c_str(), W_OK) != 0)
-    Refuse("PELMORA_SNAPSHOTS: cannot write into " + dir);
-}
-
 std::unique_ptr<Machine> MakeMachine() {
   auto m = std::make_unique<Machine>();
   std::string error;
   if (!ReadSettings(m->settings, error)) Refuse(error);
-  if (!m->settings.trace_path.empty() && !m->trace.Open(m->settings.trace_path, error))
-    Refuse(error);
-  if (!m->settings.snapshots_dir.empty()) PrepareSnapshots(m->settings.snapshots_dir);
   if (m->settings.video == "headless")
     m->backend = MakeHeadlessBackend(m->settings, m->frame, m->keys);
   else
     m->backend = MakeDisplayBackend(m->settings, m->frame, m->keys);
   if (!m->backend) Refuse("PELMORA_VIDEO: the " + m->settings.video + " backend is not built in");
-  if (!m->settings.wav_path.empty()) {
-    m->wav = std::make_unique<WavWriter>();
-    if (!m->wav->Open(m->settings.wav_path, m->backend->Now(), error)) Refuse(error);
-  }
+  // Every setting is checked before the files are opened, and these are
+  // all opened before any is changed.
+  StartFiles files;
+  if (!OpenStartFiles(m->settings, files, error)) Refuse(error);
+  if (files.trace) m->trace.Adopt(files.trace, m->settings.trace_path);
+#ifndef PELMORA_FUZZ
+  CatchEndSignals();
+#endif
+  if (files.wav >= 0)
+    m->wav = std::make_unique<WavWriter>(files.wav, m->settings.wav_path, m->backend->Now());
   return m;
 }
 
@@ -60,40 +54,49 @@ Machine& TheMachine() {
 void ResetMachine(std::string_view keys) {
   MachineSlot().reset();
   ResetGraphicsState();
+  ForgetIncompleteFiles();
   InMemoryKeys() = keys;
 }
 #endif
 
-void BeginWaitForInput() {
+void FlushFiles() {
   Machine& m = TheMachine();
   m.trace.Flush();
+  if (m.wav) m.wav->Flush(m.backend->Now());
+}
+
+void BeginWaitForInput() {
+  Machine& m = TheMachine();
+  FlushFiles();
   if (!m.graphics_active) return;
   TakeSnapshot();
   m.backend->Present();
+  EndIfSignalled();
 }
 
 void TakeSnapshot() {
   Machine& m = TheMachine();
-  if (m.settings.snapshots_dir.empty() || !m.graphics_active) return;
+  if (m.settings.snapshots_dir.empty() || m.snapshots_failed || !m.graphics_active) return;
   char name[32];
   std::snprintf(name, sizeof name, "/%04d.png", ++m.snapshot_count);
-  std::string error;
-  if (!WritePng(m.frame, m.settings.snapshots_dir + name, error))
-    std::fprintf(stderr, "pelmora: %s\n", error.c_str());
+  const std::string path = m.settings.snapshots_dir + name;
+  std::string why;
+  if (!WritePng(m.frame, path, why)) {
+    m.snapshots_failed = true;
+    ReportIncompleteFile("PELMORA_SNAPSHOTS: cannot write " + Shown(path) + ": " + why +
+                         "; no more snapshots are taken");
+  }
 }
 
 void ChargeDrawing(std::int64_t pixels) {
   if (pixels <= 0) return;
   TheMachine().backend->ChargeDrawing(pixels * 1000000 / kPixelsPerSecond);
+  EndIfSignalled();
 }
 
 [[noreturn]] void EndOfInput() {
   Machine& m = TheMachine();
-  if (m.graphics_active) {
-    m.backend->Tone(0);
-    m.backend->CloseScreen();
-    m.graphics_active = false;
-  }
+  LeaveGraphicsMode(m);
   std::fprintf(stderr, "input ended\n");
   EndProgram(2);
 }

@@ -27,6 +27,7 @@ struct Machine {
   std::unique_ptr<WavWriter> wav;
   bool graphics_active = false;
   int snapshot_count = 0;
+  bool snapshots_failed = false;  // one failed snapshot ends the snapshots
   int tone_hertz = 0;
   std::int64_t last_tick = -1;  // tick of the last clock read
   bool last_tick_repeated = false;  // that tick was returned twice already
@@ -47,12 +48,23 @@ std::unique_ptr<Machine>& MachineSlot();
 // The clock of the trace: hundredths since midnight, from the PC ticks.
 std::int64_t TraceClock();
 
-// Called before every wait for input: flush the trace, take a snapshot
+// Brings the trace and the WAV file up to date: before every wait, so that
+// a run cut short leaves them whole up to there.
+void FlushFiles();
+
+// Called before every wait for input: flush the files, take a snapshot
 // and show the frame.
 void BeginWaitForInput();
 
+// After a backend's wait: a pending SIGINT, SIGTERM or SIGHUP ends the
+// program with 128 + n (end_signals.h).
+void EndIfSignalled();
+
 // Writes the screen as PNG into the snapshots folder, if one is set.
 void TakeSnapshot();
+
+// Stops the tone and closes the screen, if graphics mode is active.
+void LeaveGraphicsMode(Machine& m);
 
 // Leaves graphics mode if active, writes the trace's Exit line, ends.
 [[noreturn]] void EndProgram(int status);

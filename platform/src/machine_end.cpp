@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "end_signals.h"
+#include "incomplete_files.h"
 #include "machine.h"
 #include "wav_writer.h"
 
@@ -33,24 +35,46 @@ std::string_view& InMemoryKeys() {
 }
 #endif
 
+void EndIfSignalled() {
+  if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
+}
+
+namespace {
+
+// A run that was to end normally but left a named file incomplete says so
+// in its status.
+int StatusGiven(int status) {
+  return AnyFileIncomplete() && (status == 0 || status == 2) ? kStatusIncomplete : status;
+}
+
+// The WAV and the trace closed, the trace's last line the status.
+int CloseFiles(Machine& m, int status) {
+  if (m.wav) m.wav->Close(m.backend->Now());
+  m.trace.Line("Exit " + std::to_string(StatusGiven(status)));
+  m.trace.Close();
+  return StatusGiven(status);
+}
+
+}  // namespace
+
+void LeaveGraphicsMode(Machine& m) {
+  if (!m.graphics_active) return;
+  m.backend->Tone(0);
+  m.backend->CloseScreen();
+  m.graphics_active = false;
+}
+
 [[noreturn]] void EndProgram(int status) {
   Machine& m = MadeMachine();
-  if (m.graphics_active) {
-    m.backend->Tone(0);
-    m.backend->CloseScreen();
-    m.graphics_active = false;
-  }
-  if (m.wav) m.wav->Close(m.backend->Now());
-  m.trace.Line("Exit " + std::to_string(status));
-  m.trace.Close();
+  LeaveGraphicsMode(m);
+  status = CloseFiles(m, status);
   std::fflush(stdout);
   EndProcess(status);
 }
 
 [[noreturn]] void AbandonProgram(int status) {
   Machine& m = MadeMachine();
-  m.trace.Line("Exit " + std::to_string(status));
-  m.trace.Close();
+  status = CloseFiles(m, status);
   std::fflush(stdout);
   _exit(status);
 }

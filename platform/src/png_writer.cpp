@@ -1,6 +1,11 @@
 #include "png_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdint>
 #include <cstdio>
@@ -44,7 +49,7 @@ bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
   std::vector<std::uint8_t> packed(packed_size);
   if (compress2(packed.data(), &packed_size, raw.data(),
                 static_cast<uLong>(raw.size()), 9) != Z_OK) {
-    error = "cannot compress snapshot " + path;
+    error = "cannot compress the screen";
     return false;
   }
   packed.resize(packed_size);
@@ -64,13 +69,25 @@ bool WritePng(const Frame& frame, const std::string& path, std::string& error) {
   Chunk(png, "IDAT", packed);
   Chunk(png, "IEND", {});
 
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file || std::fwrite(png.data(), 1, png.size(), file) != png.size()) {
-    if (file) std::fclose(file);
-    error = "cannot write snapshot " + path;
+  // A snapshot that cannot be written whole is not left half written.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = std::strerror(errno);
     return false;
   }
-  std::fclose(file);
+  int write_error = 0;
+  for (std::size_t done = 0; done < png.size() && !write_error;) {
+    const ssize_t n = write(fd, png.data() + done, png.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    else if (n == 0) write_error = ENOSPC;
+    else if (errno != EINTR) write_error = errno;
+  }
+  if (close(fd) != 0 && !write_error) write_error = errno;
+  if (write_error) {
+    error = std::strerror(write_error);
+    unlink(path.c_str());
+    return false;
+  }
   return true;
 }
 

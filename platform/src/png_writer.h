@@ -7,6 +7,7 @@
 
 namespace pelmora {
 
+// On failure nothing is left at `path`, and `error` holds the reason.
 bool WritePng(const Frame& frame, const std::string& path, std::string& error);
 
 }  // namespace pelmora

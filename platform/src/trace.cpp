@@ -1,37 +1,65 @@
 #include "trace.h"
 
+#include <stdio_ext.h>
+
 #include <cerrno>
 #include <cstring>
 
+#include "incomplete_files.h"
 #include "machine.h"
 
 namespace pelmora {
 
 Trace::~Trace() { Close(); }
 
-bool Trace::Open(const std::string& path, std::string& error) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) {
-    error = "PELMORA_TRACE: cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+void Trace::Adopt(std::FILE* file, std::string path) {
+  Close();
+  file_ = file;
+  path_ = std::move(path);
 }
 
 void Trace::Line(std::string_view line) {
   if (!file_) return;
-  std::fprintf(file_, "%lld %.*s\n", static_cast<long long>(TraceClock()),
-               static_cast<int>(line.size()), line.data());
+  if (std::fprintf(file_, "%lld %.*s\n", static_cast<long long>(TraceClock()),
+                   static_cast<int>(line.size()), line.data()) < 0)
+    Fail();
 }
 
 void Trace::Flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && std::fflush(file_) != 0) Fail();
 }
 
 void Trace::Close() {
-  if (file_) std::fclose(file_);
+  if (!file_) return;
+  std::FILE* file = file_;
   file_ = nullptr;
+  if (std::fclose(file) != 0) Report(errno);
 }
+
+void Trace::Fail() {
+  const int error = errno;
+  // What is still buffered is dropped: nothing more reaches the file.
+  __fpurge(file_);
+  std::fclose(file_);
+  file_ = nullptr;
+  Report(error);
+}
+
+void Trace::Report(int error) const {
+  ReportIncompleteFile("PELMORA_TRACE: cannot write " + Shown(path_) + ": " +
+                       std::strerror(error));
+}
+
+namespace {
+
+void AppendHex(std::string& out, unsigned char c) {
+  static const char hex[] = "0123456789abcdef";
+  out += "\\x";
+  out += hex[c >> 4];
+  out += hex[c & 15];
+}
+
+}  // namespace
 
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
@@ -40,15 +68,28 @@ std::string Quoted(std::string_view text) {
       out += '\\';
       out += static_cast<char>(c);
     } else if (c < 32 || c > 126) {
-      static const char hex[] = "0123456789abcdef";
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      AppendHex(out, c);
     } else {
       out += static_cast<char>(c);
     }
   }
   out += '"';
+  return out;
+}
+
+std::string Shown(std::string_view value) {
+  constexpr std::size_t kLongest = 60;
+  std::string out;
+  std::size_t shown = 0;
+  for (const unsigned char c : value) {
+    // Counted by characters: a UTF-8 sequence is not cut in two.
+    const bool starts_character = (c & 0xC0) != 0x80;
+    if (starts_character && shown++ == kLongest) return out + "...";
+    if (c < 32 || c == 127)
+      AppendHex(out, c);
+    else
+      out += static_cast<char>(c);
+  }
   return out;
 }
 

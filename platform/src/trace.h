@@ -1,5 +1,6 @@
 // The call trace: one line per platform call, so that tests and tools can
-// follow a run live. Flushed before every wait for input and at exit.
+// follow a run live. Flushed before every wait and at exit. A failed write
+// is reported once (incomplete_files.h) and ends the tracing.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace pelmora {
 class Trace {
  public:
   ~Trace();
-  bool Open(const std::string& path, std::string& error);
+  // Takes over a file opened for writing; `path` names it in a failure.
+  void Adopt(std::FILE* file, std::string path);
   bool Enabled() const { return file_ != nullptr; }
   // Writes "<clock> <line>".
   void Line(std::string_view line);
@@ -19,10 +21,18 @@ class Trace {
   void Close();
 
  private:
+  void Fail();
+  void Report(int error) const;
+
   std::FILE* file_ = nullptr;
+  std::string path_;
 };
 
 // A text in double quotes with \" \\ and \xNN escapes.
 std::string Quoted(std::string_view text);
+
+// A setting's value as a message line shows it: control characters as \xNN
+// and at most 60 characters, so the line stays one short line.
+std::string Shown(std::string_view value);
 
 }  // namespace pelmora

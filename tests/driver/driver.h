@@ -169,6 +169,8 @@ class LevelRun {
   void SendKeys(std::string_view codes);
   // Ends the key stream: the program sees the end of its input.
   void CloseKeys();
+  // Sends a signal to the program (SIGTERM, ...).
+  void Signal(int signal_number) const;
 
   // Waits for the end of the program (killing it after the timeout, which
   // then throws) and returns its status and output. The whole trace is read
@@ -344,5 +346,14 @@ struct Image {
 Image ReadPng(const std::string& path);
 // The standard PC palette, for comparing snapshot pixels with colour indices.
 std::uint32_t PcColour(int index);
+
+// ---------------------------------------------------------------------------
+// The speaker's WAV file
+
+// What is wrong with a WAV file as the platform writes it (16-bit mono PCM
+// at 48000 Hz, the header's sizes telling the file's length), one problem a
+// line; empty when nothing is. Its samples, when there is nothing wrong.
+std::string WavProblems(const std::string& bytes);
+std::vector<std::int16_t> WavSamples(const std::string& bytes);
 
 }  // namespace pelmora::test

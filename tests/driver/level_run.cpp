@@ -430,6 +430,10 @@ ScreenMode LevelRun::Screen() {
   return *AsScreenMode(r);
 }
 
+void LevelRun::Signal(int signal_number) const {
+  if (pid_ > 0 && !exited_) kill(pid_, signal_number);
+}
+
 std::string LevelRun::SnapshotDir() const { return work_dir_ + "/snapshots"; }
 
 }  // namespace pelmora::test

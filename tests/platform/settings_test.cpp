@@ -1,4 +1,5 @@
 #include "settings.h"
+#include "trace.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,12 @@ TEST_F(SettingsTest, RefusesBadValuesWithOneLineNamingTheSetting) {
                  Case{"PELMORA_CLOCK", "25:00:00.00", "HH:MM:SS.hh"},
                  Case{"PELMORA_CLOCK", "9:00", "HH:MM:SS.hh"},
                  Case{"PELMORA_CLOCK", "09:00:00.00x", "HH:MM:SS.hh"},
+                 Case{"PELMORA_CLOCK", "09:00:00.5", "HH:MM:SS.hh"},
+                 Case{"PELMORA_CLOCK", "+9:+0:+0.+0", "HH:MM:SS.hh"},
+                 Case{"PELMORA_CLOCK", "", "HH:MM:SS.hh"},
+                 Case{"PELMORA_VIDEO", "", "sdl headless"},
+                 Case{"PELMORA_TRACE", "", "cannot write"},
+                 Case{"PELMORA_KEYS", "", "no key file"},
                  Case{"PELMORA_WINDOW", "maximised", "fullscreen window"},
                  Case{"PELMORA_SOUND", "loud", "on off"},
                  Case{"PELMORA_KEYS", "/no/such/keys", "no key file"}}) {
@@ -67,6 +74,29 @@ TEST_F(SettingsTest, RefusesBadValuesWithOneLineNamingTheSetting) {
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
+}
+
+TEST_F(SettingsTest, TakesEveryTimeOfDayInItsExactForm) {
+  struct Case { const char* text; std::int64_t hundredths; };
+  for (Case c : {Case{"00:00:00.00", 0}, Case{"23:59:59.99", 8639999},
+                 Case{"09:00:00.50", 3240050}, Case{"12:34:56.78", 4529678}}) {
+    setenv("PELMORA_CLOCK", c.text, 1);
+    Settings s;
+    std::string error;
+    ASSERT_TRUE(ReadSettings(s, error)) << c.text << ": " << error;
+    EXPECT_EQ(s.clock_start, c.hundredths * 10000) << c.text;
+  }
+}
+
+TEST(Shown, EscapesControlCharactersAndCutsAfterSixtyCharacters) {
+  EXPECT_EQ(Shown("vga"), "vga");
+  EXPECT_EQ(Shown(std::string("a\nb\x1b\x7f\0c", 7)), "a\\x0ab\\x1b\\x7f\\x00c");
+  EXPECT_EQ(Shown(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(Shown(std::string(61, 'x')), std::string(60, 'x') + "...");
+  // Counted in characters: a two-byte letter is never cut in two.
+  std::string letters;
+  for (int i = 0; i < 61; ++i) letters += "\xc3\xa9";
+  EXPECT_EQ(Shown(letters), letters.substr(0, 120) + "...");
 }
 
 }  // namespace

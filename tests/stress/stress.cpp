@@ -97,7 +97,8 @@ std::string ReadWhole(const std::string& path) {
 
 test::RunEnd RunOnce(const std::string& program,
                      const std::map<std::string, std::string>& env,
-                     const std::vector<std::string>& unset) {
+                     const std::vector<std::string>& unset,
+                     const std::vector<std::string>& prefix) {
   const auto kept = [&](std::string_view entry) {
     if (entry.starts_with("PELMORA_")) return false;
     for (const std::string& name : unset)
@@ -126,8 +127,11 @@ test::RunEnd RunOnce(const std::string& program,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    execve(program.c_str(), argv, envp.data());
+    std::vector<char*> argv;
+    for (const std::string& word : prefix) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
+    argv.push_back(nullptr);
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   // A run that should have been refused at once but goes on is ended.

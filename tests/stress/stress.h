@@ -40,9 +40,11 @@ RightRun LearnRightRun(const std::string& program,
 
 // Runs the program to its end with our environment less every PELMORA_
 // setting and the variables in `unset`, plus `env`; standard input at its
-// end. Returns status and output.
+// end. `prefix`, if given, is a command (found on the PATH) that runs the
+// program as its last argument: setpriv, unshare. Returns status and output.
 test::RunEnd RunOnce(const std::string& program,
                      const std::map<std::string, std::string>& env,
-                     const std::vector<std::string>& unset = {});
+                     const std::vector<std::string>& unset = {},
+                     const std::vector<std::string>& prefix = {});
 
 }  // namespace pelmora::stress
