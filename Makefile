@@ -69,7 +69,7 @@ sanitize: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E "^web_"
 
 fuzz: deps-test

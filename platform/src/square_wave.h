@@ -14,17 +14,14 @@
 #include <map>
 #include <vector>
 
-namespace pelmora {
+#include "speaker_sound.h"
 
-// The PC's answer to a key that finds the keyboard buffer full.
-constexpr int kFullBufferBeepHertz = 880;
-constexpr int kFullBufferBeepMillis = 100;
+namespace pelmora {
 
 class SquareWave {
  public:
-  // Full scale is 1.0; the speaker plays at a moderate level below it.
-  static constexpr float kLevel = 0.35f;
-  static constexpr double kRampSeconds = 0.0015;
+  static constexpr float kLevel = kSpeakerLevel;
+  static constexpr double kRampSeconds = kSpeakerRampSeconds;
 
   explicit SquareWave(int sample_rate);
 

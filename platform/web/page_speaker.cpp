@@ -2,10 +2,9 @@
 
 #include <emscripten.h>
 
-namespace {
+#include "speaker_sound.h"
 
-constexpr int kBeepHertz = 880;
-constexpr int kBeepMillis = 100;
+namespace {
 
 // Browsers let a page make sound only after the user did something, and
 // which events count differs: Chromium takes a key or a mouse press, but a
@@ -120,7 +119,7 @@ namespace pelmora {
 
 void PageSpeaker::Open(bool muted) {
   if (open_) return;
-  pelmora_speaker_open(kLevel, kRampSeconds, muted ? 1 : 0);
+  pelmora_speaker_open(kSpeakerLevel, kSpeakerRampSeconds, muted ? 1 : 0);
   open_ = true;
 }
 
@@ -134,7 +133,8 @@ void PageSpeaker::Tone(int hertz) {
 }
 
 void PageSpeaker::FullBufferBeep() {
-  if (open_) pelmora_speaker_beep(kBeepHertz, kBeepMillis / 1000.0, kRampSeconds);
+  if (open_) pelmora_speaker_beep(kFullBufferBeepHertz, kFullBufferBeepMillis / 1000.0,
+                                   kSpeakerRampSeconds);
 }
 
 }  // namespace pelmora

@@ -10,10 +10,6 @@ namespace pelmora {
 
 class PageSpeaker {
  public:
-  static constexpr double kRampSeconds = 0.0015;
-  // The speaker plays at a moderate level below full scale.
-  static constexpr double kLevel = 0.35;
-
   // Muted, tones play at no volume until the page turns the sound on.
   void Open(bool muted);
   void Close();

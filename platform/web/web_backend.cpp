@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "frame_pacing.h"
 #include "machine.h"
 #include "page_clock.h"
 #include "page_keyboard.h"
@@ -16,13 +17,9 @@
 namespace pelmora {
 namespace {
 
-// The page is shown again at most this often, as a display refreshes.
-constexpr std::int64_t kFrameMicros = 16667;
 // The longest the program stays away from its loop, so that Ctrl+Break is
 // heard soon.
 constexpr std::int64_t kLongestSleepMicros = 50000;
-// Drawing time is slept off once this much has gathered, not per call.
-constexpr std::int64_t kDrawingSlackMicros = 10000;
 // A wait for a key with nothing to show wakes this seldom.
 constexpr int kIdleMillis = 1000;
 
@@ -67,12 +64,10 @@ class WebBackend : public Backend, public KeyTarget {
   KeyBuffer& keys_;
   PageScreen screen_;
   PageSpeaker speaker_;
+  FramePacing pacing_;
   bool open_ = false;
-  bool frame_changed_ = false;
   bool break_requested_ = false;
   Awaited awaited_ = Awaited::kLine;
-  std::int64_t shown_at_ = 0;
-  std::int64_t drawing_done_at_ = 0;
 };
 
 bool WebBackend::OpenScreen(std::string& why) {
@@ -87,7 +82,7 @@ bool WebBackend::OpenScreen(std::string& why) {
   speaker_.Open(!settings_.sound);
   // The canvas shows black at once, as a monitor switching modes does.
   screen_.Show(frame_);
-  shown_at_ = Now();
+  pacing_.Shown(Now());
   return true;
 }
 
@@ -120,12 +115,9 @@ void WebBackend::SleepShowing(std::int64_t deadline) {
 }
 
 void WebBackend::ChargeDrawing(std::int64_t micros) {
-  frame_changed_ = true;
+  pacing_.Changed();
   if (!open_) return;
-  const std::int64_t now = Now();
-  drawing_done_at_ = std::max(drawing_done_at_, now) + micros;
-  if (drawing_done_at_ - now < kDrawingSlackMicros) return;
-  SleepShowing(drawing_done_at_);
+  if (const std::int64_t until = pacing_.Charge(Now(), micros)) SleepShowing(until);
 }
 
 bool WebBackend::WaitForKeystroke() {
@@ -148,18 +140,16 @@ bool WebBackend::WaitForKeystroke() {
 }
 
 void WebBackend::Present() {
-  frame_changed_ = true;
+  pacing_.Changed();
   ShowFrameIfDue();
 }
 
 std::int64_t WebBackend::ShowFrameIfDue() {
-  if (!frame_changed_ || !open_) return 0;
+  if (!pacing_.HasChanged() || !open_) return 0;
   const std::int64_t now = Now();
-  const std::int64_t due = shown_at_ + kFrameMicros;
-  if (now < due) return due - now;
+  if (const std::int64_t wait = pacing_.UntilDue(now)) return wait;
   screen_.Show(frame_);
-  shown_at_ = now;
-  frame_changed_ = false;
+  pacing_.Shown(now);
   return 0;
 }
 

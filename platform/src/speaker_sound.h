@@ -1,0 +1,16 @@
+// How the PC speaker sounds here, wherever it is played (the desktop's and
+// the WAV's square wave, the page's WebAudio oscillator).
+#pragma once
+
+namespace pelmora {
+
+// Full scale is 1.0; the speaker plays at a moderate level below it.
+constexpr float kSpeakerLevel = 0.35f;
+// Tones open and close over this long, so that they do not click.
+constexpr double kSpeakerRampSeconds = 0.0015;
+
+// The PC's answer to a key that finds the keyboard buffer full.
+constexpr int kFullBufferBeepHertz = 880;
+constexpr int kFullBufferBeepMillis = 100;
+
+}  // namespace pelmora
