@@ -48,6 +48,12 @@ class Backend {
   enum class Awaited { kLine, kKey };
   virtual void WillAwait(Awaited) {}
 
+  // What the backend saw that ends the run: the user leaving (the window
+  // closed, Ctrl+Break, Ctrl+Q) or the display gone. A wait that sees one
+  // returns at once; the core asks after every wait and ends the run.
+  enum class Ending { kNone, kLeft, kDisplayLost };
+  virtual Ending PendingEnding() const { return Ending::kNone; }
+
   // Starts a square-wave tone (hertz > 0) or stops it (0).
   virtual void Tone(int hertz) = 0;
 };

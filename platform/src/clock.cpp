@@ -16,7 +16,7 @@ TimeOfDay GetTimeOfDay() {
   if (tick == m.last_tick && m.last_tick_repeated) {
     FlushFiles();
     m.backend->SleepUntil(TickStart(tick + 1));
-    EndIfSignalled();
+    EndIfAsked();
     tick = TickAt(m.backend->Now());
   }
   m.last_tick_repeated = tick == m.last_tick;

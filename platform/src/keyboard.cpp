@@ -26,7 +26,7 @@ bool NextCode(Machine& m, Backend::Awaited what, int& code, bool& announced) {
   m.trace.Flush();
   while (!m.keys.TakeCode(code)) {
     const bool more = m.backend->WaitForKeystroke();
-    EndIfSignalled();
+    EndIfAsked();
     if (!more) return false;
   }
   return true;
@@ -35,7 +35,7 @@ bool NextCode(Machine& m, Backend::Awaited what, int& code, bool& announced) {
 std::string ReadTerminalLine() {
   std::string line;
   for (int c; (c = ReadByteUnlessSignalled(0)) >= 0 && c != '\n';) line += static_cast<char>(c);
-  EndIfSignalled();
+  EndIfAsked();
   return line;
 }
 

@@ -71,7 +71,7 @@ void BeginWaitForInput() {
   if (!m.graphics_active) return;
   TakeSnapshot();
   m.backend->Present();
-  EndIfSignalled();
+  EndIfAsked();
 }
 
 void TakeSnapshot() {
@@ -91,7 +91,7 @@ void TakeSnapshot() {
 void ChargeDrawing(std::int64_t pixels) {
   if (pixels <= 0) return;
   TheMachine().backend->ChargeDrawing(pixels * 1000000 / kPixelsPerSecond);
-  EndIfSignalled();
+  EndIfAsked();
 }
 
 [[noreturn]] void EndOfInput() {

@@ -56,9 +56,11 @@ void FlushFiles();
 // and show the frame.
 void BeginWaitForInput();
 
-// After a backend's wait: a pending SIGINT, SIGTERM or SIGHUP ends the
-// program with 128 + n (end_signals.h).
-void EndIfSignalled();
+// After a backend's wait, the core decides whether the run ends: a pending
+// SIGINT, SIGTERM or SIGHUP ends it with 128 + n (end_signals.h); a backend
+// that saw the user leave ends it with 2, one that lost its display at once
+// with 2, without leaving graphics mode.
+void EndIfAsked();
 
 // Writes the screen as PNG into the snapshots folder, if one is set.
 void TakeSnapshot();

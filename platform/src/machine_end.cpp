@@ -35,8 +35,16 @@ std::string_view& InMemoryKeys() {
 }
 #endif
 
-void EndIfSignalled() {
+void EndIfAsked() {
   if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
+  switch (MadeMachine().backend->PendingEnding()) {
+    case Backend::Ending::kNone:
+      return;
+    case Backend::Ending::kLeft:
+      EndProgram(2);
+    case Backend::Ending::kDisplayLost:
+      AbandonProgram(2);
+  }
 }
 
 namespace {

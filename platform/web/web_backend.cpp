@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "frame_pacing.h"
-#include "machine.h"
 #include "page_clock.h"
 #include "page_keyboard.h"
 #include "page_screen.h"
@@ -47,12 +46,11 @@ class WebBackend : public Backend, public KeyTarget {
     if (!keys_.Push(keystroke)) speaker_.FullBufferBeep();
   }
   void Break() override { break_requested_ = true; }
+  Ending PendingEnding() const override {
+    return break_requested_ ? Ending::kLeft : Ending::kNone;
+  }
 
  private:
-  // Ends the program if the user asked for it; called where it waits.
-  void HonourBreak() {
-    if (break_requested_) EndProgram(2);
-  }
   // Shows the frame if it changed and the last picture is old enough;
   // returns the microseconds until it will be, 0 if nothing waits.
   std::int64_t ShowFrameIfDue();
@@ -104,7 +102,7 @@ void WebBackend::SleepUntil(std::int64_t when) {
 
 void WebBackend::SleepShowing(std::int64_t deadline) {
   for (;;) {
-    HonourBreak();
+    if (break_requested_) return;
     const std::int64_t until_frame = ShowFrameIfDue();
     const std::int64_t now = Now();
     if (now >= deadline) return;
@@ -125,8 +123,7 @@ bool WebBackend::WaitForKeystroke() {
   // The page hears of the wait once the canvas shows all that was drawn.
   bool told = false;
   for (;;) {
-    HonourBreak();
-    if (!keys_.Empty()) break;
+    if (break_requested_ || !keys_.Empty()) break;
     const std::int64_t until_frame = ShowFrameIfDue();
     if (until_frame == 0 && !told) {
       screen_.SetWaiting(awaited_ == Awaited::kLine ? PageScreen::Waiting::kLine
