@@ -6,9 +6,6 @@
 namespace pelmora {
 namespace {
 
-// Changes closer than this in time keep their distance in samples exactly.
-constexpr std::int64_t kChainMicros = 1000000;
-
 std::int64_t SteadyMicros() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -36,8 +33,7 @@ bool SdlSpeaker::Open() {
     return false;
   }
   wave_ = std::make_unique<SquareWave>(have.freq);
-  block_ = have.samples > 0 ? have.samples : 1024;
-  last_change_micros_ = -1;
+  timeline_ = std::make_unique<ToneTimeline>(have.freq, have.samples > 0 ? have.samples : 1024);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -47,32 +43,15 @@ void SdlSpeaker::Close() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   wave_.reset();
+  timeline_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// A change falls one block after the block being played when it is made,
-// and later changes keep their distance in time from the one before, so
-// tone lengths are exact. Should that chain fall behind the output or run
-// more than a few blocks ahead of it, it starts again.
-std::int64_t SdlSpeaker::SampleForNow() {
-  const std::int64_t now = SteadyMicros();
-  const std::int64_t rendered = wave_->Rendered();
-  std::int64_t sample = rendered + block_;
-  if (last_change_micros_ >= 0 && now - last_change_micros_ < kChainMicros) {
-    const std::int64_t chained =
-        last_change_sample_ + (now - last_change_micros_) * wave_->SampleRate() / 1000000;
-    if (chained >= rendered && chained <= rendered + 4 * block_) sample = chained;
-  }
-  last_change_micros_ = now;
-  last_change_sample_ = sample;
-  return sample;
 }
 
 void SdlSpeaker::Tone(int hertz) {
   if (!device_) return;
   const std::vector<float>* cycle = hertz > 0 ? &wave_->CycleFor(hertz) : nullptr;
   SDL_LockAudioDevice(device_);
-  wave_->ScheduleTone(SampleForNow(), hertz, cycle);
+  wave_->ScheduleTone(timeline_->SampleFor(SteadyMicros(), wave_->Rendered()), hertz, cycle);
   SDL_UnlockAudioDevice(device_);
 }
 
@@ -88,8 +67,9 @@ void SdlSpeaker::FullBufferBeep() {
 
 void SdlSpeaker::Callback(void* self, Uint8* stream, int bytes) {
   auto* speaker = static_cast<SdlSpeaker*>(self);
-  speaker->wave_->Render(reinterpret_cast<float*>(stream),
-                         bytes / static_cast<int>(sizeof(float)));
+  const int count = bytes / static_cast<int>(sizeof(float));
+  speaker->timeline_->BlockStarts(SteadyMicros(), speaker->wave_->Rendered(), count);
+  speaker->wave_->Render(reinterpret_cast<float*>(stream), count);
 }
 
 }  // namespace pelmora

@@ -1,7 +1,7 @@
 // The speaker through SDL's audio: the square wave is rendered in SDL's audio
 // callback. Each change of tone is placed at the sample that stands for the
-// moment the program made it, not at the start of the next audio block, so
-// a tone lasts what the program waited for it. Without an audio device the
+// moment the program made it (ToneTimeline), not at the start of the next
+// audio block, so a tone lasts what the program waited for it. Without an audio device the
 // speaker is silent and everything else, timing included, goes on as before.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "square_wave.h"
+#include "tone_timeline.h"
 
 namespace pelmora {
 
@@ -28,14 +29,9 @@ class SdlSpeaker {
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
 
-  // The output sample for a change made now (with the audio locked).
-  std::int64_t SampleForNow();
-
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
-  int block_ = 0;                      // samples per audio block
-  std::int64_t last_change_micros_ = -1;
-  std::int64_t last_change_sample_ = 0;
+  std::unique_ptr<ToneTimeline> timeline_;
 };
 
 }  // namespace pelmora

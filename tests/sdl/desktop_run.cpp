@@ -167,4 +167,18 @@ void DesktopRun::Fail(std::string_view what) const {
   throw std::runtime_error(message);
 }
 
+std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from) {
+  const std::vector<DrawingState> states = StatesOf(records);
+  int red = 0, all = 0;
+  for (std::size_t i = from; i < records.size(); ++i) {
+    const auto bar = AsBar(records[i]);
+    if (!bar || bar->Width() != 26 || bar->Height() != 26) continue;
+    const long colour = states[i].fill_colour;
+    if (colour != 4 && colour != 14) continue;
+    ++all;
+    red += colour == 4;
+  }
+  return {red, all};
+}
+
 }  // namespace pelmora::test

@@ -86,22 +86,6 @@ long CountColour(const Image& image, std::uint32_t colour) {
   return n;
 }
 
-// Red and yellow blocks of the problem being posed: the fill colour of each
-// 26-pixel square bar drawn since record `from`.
-std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from) {
-  const std::vector<DrawingState> states = StatesOf(records);
-  int red = 0, all = 0;
-  for (std::size_t i = from; i < records.size(); ++i) {
-    const auto bar = AsBar(records[i]);
-    if (!bar || bar->Width() != 26 || bar->Height() != 26) continue;
-    const long colour = states[i].fill_colour;
-    if (colour != 4 && colour != 14) continue;
-    ++all;
-    red += colour == 4;
-  }
-  return {red, all};
-}
-
 // The whole road once: full screen, the title crisp, the pages passed with
 // Enter, one problem answered with a wrong key first and then right. With a
 // sound device and without one (the program then runs on silently), the
