@@ -82,6 +82,9 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     why = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!MakeFrameTexture()) {
     why = std::string("cannot make the screen's texture: ") + SDL_GetError();
     return false;
@@ -163,8 +166,12 @@ void SdlScreen::Show(const Frame& frame) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  // SDL's software renderer would smooth through a copy of the whole
+  // picture, and the enlarged texture is as large again: there each frame
+  // pixel is repeated straight to the final size, crisp, a screen pixel
+  // wider here and there.
   SDL_Texture* enlarged = nullptr;
-  if (!exact && SDL_RenderTargetSupported(renderer_))
+  if (!exact && !software_ && SDL_RenderTargetSupported(renderer_))
     enlarged = EnlargedTexture(enlarged_size);
   if (enlarged) {
     SDL_SetRenderTarget(renderer_, enlarged);

@@ -33,6 +33,7 @@ class SdlScreen {
   // screen and window (no window manager), the window is placed itself.
   // Returns the microseconds until that is looked at, 0 if nothing waits.
   std::int64_t SettleWindow(std::int64_t now_micros);
+  bool Settling() const { return settle_at_ != 0; }
   // The renderer lost its textures (a driver reset): they are made again.
   void RemakeTextures();
   // Microseconds between two refreshes of the display the window is on.
@@ -54,6 +55,7 @@ class SdlScreen {
   Size emulated_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;            // SDL's own renderer, on the processor
   SDL_Texture* frame_texture_ = nullptr;
   SDL_Texture* enlarged_ = nullptr;
   Size enlarged_size_;

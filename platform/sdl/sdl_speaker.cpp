@@ -11,17 +11,23 @@ std::int64_t SteadyMicros() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Silence for this long closes the device.
+constexpr std::int64_t kRestMicros = 1000000;
+
 }  // namespace
 
 bool SdlSpeaker::Open() {
   if (device_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!audio_started_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audio_started_ = true;
+  }
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   // About 20 ms a buffer: quick enough for tones counted in hundredths, and
-  // few wake-ups of the audio thread while nothing sounds.
+  // few wake-ups of the audio thread.
   want.samples = 1024;
   want.callback = &SdlSpeaker::Callback;
   want.userdata = this;
@@ -29,40 +35,64 @@ bool SdlSpeaker::Open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!device_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Close();
     return false;
   }
-  wave_ = std::make_unique<SquareWave>(have.freq);
+  // The wave and its cycles are kept over a rest; its samples count on.
+  if (!wave_ || wave_->SampleRate() != have.freq) wave_ = std::make_unique<SquareWave>(have.freq);
   timeline_ = std::make_unique<ToneTimeline>(have.freq, have.samples > 0 ? have.samples : 1024);
+  quiet_until_ = SteadyMicros();
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-void SdlSpeaker::Close() {
-  if (!device_) return;
-  SDL_CloseAudioDevice(device_);
+void SdlSpeaker::CloseDevice() {
+  if (device_) SDL_CloseAudioDevice(device_);
   device_ = 0;
+}
+
+void SdlSpeaker::Close() {
+  CloseDevice();
+  rested_ = false;
   wave_.reset();
   timeline_.reset();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_started_ = false;
+}
+
+void SdlSpeaker::RestIfQuiet() {
+  if (!device_ || quiet_until_ == 0 || SteadyMicros() - quiet_until_ < kRestMicros) return;
+  CloseDevice();
+  rested_ = true;
+}
+
+bool SdlSpeaker::Awake() {
+  if (device_) return true;
+  if (!rested_) return false;
+  rested_ = false;
+  return Open();
 }
 
 void SdlSpeaker::Tone(int hertz) {
-  if (!device_) return;
+  if (hertz <= 0 && !device_) return;  // silent already
+  if (!Awake()) return;
   const std::vector<float>* cycle = hertz > 0 ? &wave_->CycleFor(hertz) : nullptr;
+  const std::int64_t now = SteadyMicros();
   SDL_LockAudioDevice(device_);
-  wave_->ScheduleTone(timeline_->SampleFor(SteadyMicros(), wave_->Rendered()), hertz, cycle);
+  wave_->ScheduleTone(timeline_->SampleFor(now, wave_->Rendered()), hertz, cycle);
   SDL_UnlockAudioDevice(device_);
+  quiet_until_ = hertz > 0 ? 0 : now;
 }
 
 void SdlSpeaker::FullBufferBeep() {
-  if (!device_) return;
+  if (!Awake()) return;
   const std::vector<float>* cycle = &wave_->CycleFor(kFullBufferBeepHertz);
   const std::int64_t samples =
       static_cast<std::int64_t>(wave_->SampleRate()) * kFullBufferBeepMillis / 1000;
   SDL_LockAudioDevice(device_);
   wave_->Beep(kFullBufferBeepHertz, cycle, samples);
   SDL_UnlockAudioDevice(device_);
+  if (quiet_until_ != 0) quiet_until_ = SteadyMicros() + kFullBufferBeepMillis * 1000;
 }
 
 void SdlSpeaker::Callback(void* self, Uint8* stream, int bytes) {
