@@ -12,7 +12,7 @@ std::int64_t SteadyMicros() {
 }
 
 // Silence for this long closes the device.
-constexpr std::int64_t kRestMicros = 1000000;
+constexpr std::int64_t kRestMicros = 5000000;
 
 }  // namespace
 
