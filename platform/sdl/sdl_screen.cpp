@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "window_icon.h"
 #include "x11_window.h"
 
 namespace pelmora {
@@ -75,6 +76,7 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     return false;
   }
   if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   WatchForDestroyedWindow(window_);
   renderer_ = MakeRenderer(window_);

@@ -46,6 +46,9 @@ class XDisplay {
   Image Grab() const;
   Image Grab(int x, int y, int width, int height) const;
 
+  // A property of 32-bit items of a window (_NET_WM_ICON), empty when unset.
+  std::vector<unsigned long> Property32(unsigned long id, const char* name) const;
+
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;
 
