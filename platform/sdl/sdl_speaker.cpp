@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "alsa_quiet.h"
+
 namespace pelmora {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr std::int64_t kRestMicros = 5000000;
 bool SdlSpeaker::Open() {
   if (device_) return true;
   if (!audio_started_) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audio_started_ = true;
   }

@@ -3,6 +3,7 @@
 // against the time-of-day clock the program waits on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +109,25 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   EXPECT_LE(first.Length(), 4 * kTickMillis + kSlack);
   EXPECT_NEAR(second.on_ms - first.off_ms, 2 * kTickMillis, kSlack);
   EXPECT_NEAR(second.Length(), 4 * kTickMillis, kSlack);
+}
+
+// ALSA without its card: the program plays silently, and standard error
+// holds no more than a line about it (ALSA's own library writes eight).
+TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  XDisplay x(640, 480);
+  DesktopRun run(PELMORA1_PATH, x.Name(),
+                 {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow("Pelmora (Level 1)");
+  // The title's prompt is the first wait: the sound device is tried there.
+  std::this_thread::sleep_for(1s);
+  x.Keys({"Return"});
+  run.WaitForText("Press <Enter> to continue:");
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+  const std::string err = run.Err();
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace
