@@ -196,6 +196,7 @@ void SdlBackend::SleepUntil(std::int64_t when) {
   if (nothing_to_do() && when - now <= kSignalCheckMicros) {
     if (SteadyMicros() >= events_taken_at_ + kSignalCheckMicros) {
       TakeEvents();
+      ShowFrameIfDue();  // the keys' hint may have had its time
       speaker_.RestIfQuiet();
     }
     if (nothing_to_do()) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "key_hint.h"
 #include "window_icon.h"
 #include "x11_window.h"
 
@@ -91,10 +92,14 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     why = std::string("cannot make the screen's texture: ") + SDL_GetError();
     return false;
   }
+  hint_until_ = SteadyMicros() + kKeyHintMicros;
   return true;
 }
 
 SdlScreen::~SdlScreen() {
+  for (auto& kind : hint_textures_)
+    for (SDL_Texture* hint : kind)
+      if (hint) SDL_DestroyTexture(hint);
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (frame_texture_) SDL_DestroyTexture(frame_texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -113,6 +118,11 @@ bool SdlScreen::MakeFrameTexture() {
 }
 
 void SdlScreen::RemakeTextures() {
+  for (auto& kind : hint_textures_)
+    for (SDL_Texture*& hint : kind) {
+      if (hint) SDL_DestroyTexture(hint);
+      hint = nullptr;
+    }
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   enlarged_ = nullptr;
   enlarged_size_ = {};
@@ -154,7 +164,10 @@ void SdlScreen::Show(const Frame& frame) {
       frame.height != emulated_.height)
     return;
   Upload(frame);
+  Draw();
+}
 
+void SdlScreen::Draw() {
   const Rect place = LetterboxRect(OutputSize());
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   const Size scale = WholeScale(emulated_, place);
@@ -183,7 +196,26 @@ void SdlScreen::Show(const Frame& frame) {
   } else {
     SDL_RenderCopy(renderer_, frame_texture_, nullptr, &target);
   }
+  if (hint_until_ != 0 && IsFullscreen()) DrawKeyHint(place);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlScreen::DrawKeyHint(const Rect& picture) {
+  const auto hint = KeyHintPlace(OutputSize(), picture);
+  if (!hint) return;
+  SDL_Texture*& texture = hint_textures_[hint->stacked][hint->font_size - 1];
+  if (!texture) {
+    const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+    std::vector<std::uint32_t> pixels(image.pixels.size());
+    ExpandFrame(image, pixels.data());
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                image.width, image.height);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                      image.width * static_cast<int>(sizeof(std::uint32_t)));
+  }
+  const SDL_Rect target{hint->place.x, hint->place.y, hint->place.width, hint->place.height};
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 
 Size SdlScreen::WindowedSize() const {
@@ -235,14 +267,24 @@ void SdlScreen::NoteResize() {
 }
 
 std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
-  if (settle_at_ == 0) return 0;
-  if (now_micros < settle_at_) return settle_at_ - now_micros;
+  std::int64_t next = 0;
+  if (hint_until_ != 0) {
+    if (now_micros < hint_until_) {
+      next = hint_until_ - now_micros;
+    } else {
+      hint_until_ = 0;
+      Draw();
+    }
+  }
+  if (settle_at_ == 0) return next;
+  if (now_micros < settle_at_)
+    return next > 0 ? std::min(next, settle_at_ - now_micros) : settle_at_ - now_micros;
   settle_at_ = 0;
   const auto real = X11Geometry(window_);
-  if (!real) return 0;
+  if (!real) return next;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(display, &bounds) != 0) return 0;
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) return next;
   if (IsFullscreen()) {
     const Rect whole{bounds.x, bounds.y, bounds.w, bounds.h};
     if (*real != whole) X11MoveResize(window_, whole);
@@ -251,7 +293,7 @@ std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
                             bounds.y + (bounds.h - windowed_.height) / 2, windowed_.width,
                             windowed_.height});
   }
-  return 0;
+  return next;
 }
 
 std::int64_t SdlScreen::RefreshInterval() const {

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <chrono>
 #include <thread>
 
 #include "desktop_run.h"
+#include "sdl/key_hint.h"
 #include "sdl/screen_layout.h"
 #include "x_display.h"
 
@@ -35,12 +37,17 @@ constexpr std::uint32_t kBlue = 0x0000AA;
 // pixel whose neighbours all share its colour is looked at.
 long Mismatches(const Image& screen, const Image& frame, const Rect& place, bool whole) {
   long bad = 0;
+  // In full screen the keys' hint may still stand in the border.
+  std::optional<Rect> hint;
+  if (place == LetterboxRect({screen.width, screen.height}))
+    if (const auto h = KeyHintPlace({screen.width, screen.height}, place)) hint = h->place;
+  const auto within = [](const Rect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+  };
   for (int y = 0; y < screen.height; ++y)
     for (int x = 0; x < screen.width; ++x) {
-      const bool inside = x >= place.x && x < place.x + place.width && y >= place.y &&
-                          y < place.y + place.height;
-      if (!inside) {
-        bad += screen.At(x, y) != 0;
+      if (!within(place, x, y)) {
+        bad += screen.At(x, y) != 0 && !(hint && within(*hint, x, y));
         continue;
       }
       if (!whole) continue;
