@@ -50,6 +50,10 @@ DesktopRun::DesktopRun(const std::string& program, const std::string& display,
   env.try_emplace("SDL_AUDIODRIVER", "dummy");
   env.try_emplace("PELMORA_TRACE", dir_ + "/trace");
   env.try_emplace("PELMORA_SNAPSHOTS", dir_ + "/snapshots");
+  // In a sanitizer build the leak checker's list of the suppressions it used
+  // would end up in the program's standard error, which tests read.
+  if (const char* lsan = std::getenv("LSAN_OPTIONS"))
+    env.try_emplace("LSAN_OPTIONS", std::string(lsan) + ":print_suppressions=0");
   std::vector<std::string> env_text;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
