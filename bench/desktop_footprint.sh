@@ -37,8 +37,9 @@ median() {
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 hwm_kib() { awk '/^VmHWM:/ { print $2 }' /proc/"$1"/status; }
 
-# Starts "$@" and waits for a window named $title to be mapped, and six seconds
-# more: the sound device rests after five seconds of silence.
+# Starts "$@" and waits for a window named $title to be mapped, and eleven
+# seconds more: the keys' hint goes after ten, the sound device rests after
+# five seconds of silence.
 start() {
   "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
@@ -48,7 +49,7 @@ start() {
     [ "$n" -lt 500 ] || { echo "no window $title from $1" >&2; exit 1; }
     sleep 0.02
   done
-  sleep 6
+  sleep 11
 }
 stop() { kill "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
 
@@ -70,7 +71,7 @@ idle() {
 title='^Pelmora \(Level 1\)$'; p_mem=$(peak "$bin/pelmora1")
 title='^bare_sdl$'; b_mem=$(peak "$bin/bare_sdl")
 title='^bare_sdl$'; b_cpu=$(idle "$bin/bare_sdl")
-title='^Pelmora$'; w_cpu=$(idle "$bin/wait_probe" $((100 * (seconds + 8))))
+title='^Pelmora$'; w_cpu=$(idle "$bin/wait_probe" $((100 * (seconds + 13))))
 title='^Pelmora \(Level 1\)$'; p_cpu=$(idle "$bin/pelmora1")
 echo "Xvfb $PELMORA_BENCH_SCREEN, full screen:"
 awk -v pm="$p_mem" -v bm="$b_mem" -v bc="$b_cpu" -v wc="$w_cpu" -v pc="$p_cpu" 'BEGIN {

@@ -20,9 +20,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kTitle = "Pelmora (Level 1)";
 
-#define REQUIRE_X()                                                   \
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
-
 // The window manager's icon (_NET_WM_ICON: width, height, then ARGB pixels)
 // is ours, pixel for pixel.
 TEST(DesktopLook, TheWindowHasOurIcon) {

@@ -70,7 +70,7 @@ std::vector<Tone> TonesIn(const std::vector<float>& samples, float level) {
 // milliseconds, somewhat faster than real time, so distances over seconds
 // of silence carry its pace; ToneTimeline's tests cover those.)
 TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  REQUIRE_X();
   XDisplay x(640, 480);
   const std::string sound = testing::TempDir() + "pelmora-disk-audio.raw";
   std::remove(sound.c_str());
@@ -114,7 +114,7 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
 // ALSA without its card: the program plays silently, and standard error
 // holds no more than a line about it (ALSA's own library writes eight).
 TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  REQUIRE_X();
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});

@@ -28,9 +28,6 @@ using namespace std::chrono_literals;
 constexpr const char* kTitle = "Pelmora (Level 1)";
 constexpr std::uint32_t kBlue = 0x0000AA;
 
-#define REQUIRE_X()                                                   \
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
-
 // Pixels inside `place` that do not show the frame's pixel at the same spot,
 // and pixels outside it that are not black. With `whole` the scale is a whole
 // number and every pixel must match; otherwise only the middle of each frame

@@ -15,6 +15,8 @@ namespace pelmora::test {
 
 // Whether Xvfb and xdotool are installed; the tests skip without them.
 bool HaveXvfbAndXdotool();
+#define REQUIRE_X()                                                   \
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
 bool OnPath(const char* program);
 
 struct WindowPlace {
