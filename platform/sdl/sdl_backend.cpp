@@ -188,8 +188,7 @@ void SdlBackend::SleepUntil(std::int64_t when) {
   }
   // The clock's next tick with nothing to show is simply slept for; events
   // are looked at before it once they have waited as long as a wait looks
-  // for signals.
-  // Waking for them at every tick costs more than the wait itself.
+  // for signals. Waking for them at every tick costs more than the wait.
   const auto nothing_to_do = [&] {
     return !frame_changed_ && !screen_->Settling() && !speaker_wanted_;
   };

@@ -97,9 +97,7 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
 }
 
 SdlScreen::~SdlScreen() {
-  for (auto& kind : hint_textures_)
-    for (SDL_Texture* hint : kind)
-      if (hint) SDL_DestroyTexture(hint);
+  DestroyHintTextures();
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (frame_texture_) SDL_DestroyTexture(frame_texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -117,12 +115,16 @@ bool SdlScreen::MakeFrameTexture() {
   return true;
 }
 
-void SdlScreen::RemakeTextures() {
+void SdlScreen::DestroyHintTextures() {
   for (auto& kind : hint_textures_)
     for (SDL_Texture*& hint : kind) {
       if (hint) SDL_DestroyTexture(hint);
       hint = nullptr;
     }
+}
+
+void SdlScreen::RemakeTextures() {
+  DestroyHintTextures();
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   enlarged_ = nullptr;
   enlarged_size_ = {};

@@ -50,6 +50,7 @@ class SdlScreen {
   // lasts.
   void Draw();
   void DrawKeyHint(const Rect& picture);
+  void DestroyHintTextures();
   SDL_Texture* EnlargedTexture(Size size);
   Size WindowedSize() const;
   bool IsFullscreen() const;
