@@ -9,7 +9,9 @@
 #      shown, processor time and peak memory, side by side in the same run
 #      (targets: within 1.2x of the bare program), and the processor use
 #      while waiting at a prompt (target at most 1% of a core). Start-up and
-#      idle use come from startup_time.sh and idle_cpu.sh beside this one.
+#      idle use come from startup_time.sh and idle_cpu.sh beside this one;
+#   4. memory and processor in a pause against the bare program on three
+#      screen sizes (desktop_footprint.sh).
 #
 #   bench/programs.sh [BUILD_DIR]        (3. needs the SDL build and xvfb-run)
 set -eu
@@ -96,6 +98,8 @@ if [ "${1:-}" != --desktop ]; then
   command -v xvfb-run >/dev/null || { echo "Desktop: skipped (xvfb-run is not installed)"; exit 0; }
   PELMORA_BENCH_IN_XVFB=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" "$0" --desktop "$build"
+  echo "Desktop footprint against the bare SDL program, by screen size:"
+  "$here/desktop_footprint.sh" "$build" | sed 's/^/  /'
   exit 0
 fi
 

@@ -115,6 +115,7 @@ class SdlBackend : public Backend {
   std::int64_t shown_at_ = 0;           // steady clock of the last frame shown
   std::int64_t refresh_micros_ = 16667;
   std::int64_t drawing_done_at_ = 0;    // steady clock when charged drawing ends
+  std::int64_t events_taken_at_ = 0;    // steady clock when events were last looked at
   std::vector<Keystroke> typed_;
 };
 
@@ -183,6 +184,24 @@ void SdlBackend::SleepUntil(std::int64_t when) {
     if (when > now) SleepMicros(when - now);
     return;
   }
+  // The clock's next tick with nothing to show is simply slept for; events
+  // are looked at before it once they have waited as long as a wait looks
+  // for signals. Waking for them at every tick costs more than the wait.
+  const auto nothing_to_do = [&] {
+    return !frame_changed_ && !screen_->Settling() && !speaker_wanted_;
+  };
+  if (nothing_to_do() && when - now <= kSignalCheckMicros) {
+    if (SteadyMicros() >= events_taken_at_ + kSignalCheckMicros) {
+      TakeEvents();
+      ShowFrameIfDue();  // the keys' hint may have had its time
+      speaker_.RestIfQuiet();
+    }
+    if (nothing_to_do()) {
+      now = Now();
+      if (when > now && now >= start) SleepMicros(when - now);
+      return;
+    }
+  }
   for (;;) {
     TakeEvents();
     now = Now();
@@ -247,6 +266,7 @@ std::int64_t SdlBackend::ShowFrameIfDue() {
 }
 
 void SdlBackend::TakeEvents() {
+  events_taken_at_ = SteadyMicros();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   // With the window gone SDL cannot take its window down without faults.
   if (WindowDestroyed()) AbandonProgram(2);
@@ -261,6 +281,7 @@ void SdlBackend::WaitForEvent(std::int64_t micros) {
     micros -= SteadyMicros() - start;
     if (micros <= 0) return;
   }
+  speaker_.RestIfQuiet();
   const int millis = static_cast<int>((micros + 999) / 1000);
   const std::int64_t start = SteadyMicros();
   SDL_Event event;

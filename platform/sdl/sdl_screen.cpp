@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "key_hint.h"
+#include "window_icon.h"
 #include "x11_window.h"
 
 namespace pelmora {
@@ -75,6 +77,7 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     return false;
   }
   if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   WatchForDestroyedWindow(window_);
   renderer_ = MakeRenderer(window_);
@@ -82,14 +85,19 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
     why = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (!MakeFrameTexture()) {
     why = std::string("cannot make the screen's texture: ") + SDL_GetError();
     return false;
   }
+  hint_until_ = SteadyMicros() + kKeyHintMicros;
   return true;
 }
 
 SdlScreen::~SdlScreen() {
+  DestroyHintTextures();
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (frame_texture_) SDL_DestroyTexture(frame_texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -107,7 +115,16 @@ bool SdlScreen::MakeFrameTexture() {
   return true;
 }
 
+void SdlScreen::DestroyHintTextures() {
+  for (auto& kind : hint_textures_)
+    for (SDL_Texture*& hint : kind) {
+      if (hint) SDL_DestroyTexture(hint);
+      hint = nullptr;
+    }
+}
+
 void SdlScreen::RemakeTextures() {
+  DestroyHintTextures();
   if (enlarged_) SDL_DestroyTexture(enlarged_);
   enlarged_ = nullptr;
   enlarged_size_ = {};
@@ -149,7 +166,10 @@ void SdlScreen::Show(const Frame& frame) {
       frame.height != emulated_.height)
     return;
   Upload(frame);
+  Draw();
+}
 
+void SdlScreen::Draw() {
   const Rect place = LetterboxRect(OutputSize());
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   const Size scale = WholeScale(emulated_, place);
@@ -163,8 +183,12 @@ void SdlScreen::Show(const Frame& frame) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  // SDL's software renderer would smooth through a copy of the whole
+  // picture, and the enlarged texture is as large again: there each frame
+  // pixel is repeated straight to the final size, crisp, a screen pixel
+  // wider here and there.
   SDL_Texture* enlarged = nullptr;
-  if (!exact && SDL_RenderTargetSupported(renderer_))
+  if (!exact && !software_ && SDL_RenderTargetSupported(renderer_))
     enlarged = EnlargedTexture(enlarged_size);
   if (enlarged) {
     SDL_SetRenderTarget(renderer_, enlarged);
@@ -174,7 +198,26 @@ void SdlScreen::Show(const Frame& frame) {
   } else {
     SDL_RenderCopy(renderer_, frame_texture_, nullptr, &target);
   }
+  if (hint_until_ != 0 && IsFullscreen()) DrawKeyHint(place);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlScreen::DrawKeyHint(const Rect& picture) {
+  const auto hint = KeyHintPlace(OutputSize(), picture);
+  if (!hint) return;
+  SDL_Texture*& texture = hint_textures_[hint->stacked][hint->font_size - 1];
+  if (!texture) {
+    const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+    std::vector<std::uint32_t> pixels(image.pixels.size());
+    ExpandFrame(image, pixels.data());
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                image.width, image.height);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(),
+                      image.width * static_cast<int>(sizeof(std::uint32_t)));
+  }
+  const SDL_Rect target{hint->place.x, hint->place.y, hint->place.width, hint->place.height};
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 
 Size SdlScreen::WindowedSize() const {
@@ -226,14 +269,24 @@ void SdlScreen::NoteResize() {
 }
 
 std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
-  if (settle_at_ == 0) return 0;
-  if (now_micros < settle_at_) return settle_at_ - now_micros;
+  std::int64_t next = 0;
+  if (hint_until_ != 0) {
+    if (now_micros < hint_until_) {
+      next = hint_until_ - now_micros;
+    } else {
+      hint_until_ = 0;
+      Draw();
+    }
+  }
+  if (settle_at_ == 0) return next;
+  if (now_micros < settle_at_)
+    return next > 0 ? std::min(next, settle_at_ - now_micros) : settle_at_ - now_micros;
   settle_at_ = 0;
   const auto real = X11Geometry(window_);
-  if (!real) return 0;
+  if (!real) return next;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(display, &bounds) != 0) return 0;
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) return next;
   if (IsFullscreen()) {
     const Rect whole{bounds.x, bounds.y, bounds.w, bounds.h};
     if (*real != whole) X11MoveResize(window_, whole);
@@ -242,7 +295,7 @@ std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
                             bounds.y + (bounds.h - windowed_.height) / 2, windowed_.width,
                             windowed_.height});
   }
-  return 0;
+  return next;
 }
 
 std::int64_t SdlScreen::RefreshInterval() const {

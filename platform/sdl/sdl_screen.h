@@ -30,9 +30,11 @@ class SdlScreen {
   // The window's size changed; in a window it is the size the user chose.
   void NoteResize();
   // Where the window system did not carry out the last switch between full
-  // screen and window (no window manager), the window is placed itself.
-  // Returns the microseconds until that is looked at, 0 if nothing waits.
+  // screen and window (no window manager), the window is placed itself;
+  // the keys' hint in the border is taken away when its time is up.
+  // Returns the microseconds until the next of those, 0 if nothing waits.
   std::int64_t SettleWindow(std::int64_t now_micros);
+  bool Settling() const { return settle_at_ != 0; }
   // The renderer lost its textures (a driver reset): they are made again.
   void RemakeTextures();
   // Microseconds between two refreshes of the display the window is on.
@@ -44,6 +46,11 @@ class SdlScreen {
   bool MakeFrameTexture();
   // Expands the frame to 32-bit pixels in the frame's texture.
   void Upload(const Frame& frame);
+  // Puts the uploaded frame on the display, with the keys' hint while it
+  // lasts.
+  void Draw();
+  void DrawKeyHint(const Rect& picture);
+  void DestroyHintTextures();
   SDL_Texture* EnlargedTexture(Size size);
   Size WindowedSize() const;
   bool IsFullscreen() const;
@@ -54,11 +61,14 @@ class SdlScreen {
   Size emulated_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;            // SDL's own renderer, on the processor
   SDL_Texture* frame_texture_ = nullptr;
   SDL_Texture* enlarged_ = nullptr;
   Size enlarged_size_;
   Size windowed_;                   // the window's size out of full screen
   std::int64_t settle_at_ = 0;      // steady clock of the next look, 0: none
+  std::int64_t hint_until_ = 0;     // steady clock when the keys' hint goes, 0: gone
+  SDL_Texture* hint_textures_[2][2] = {};  // [stacked][font size - 1]
   std::vector<std::uint32_t> pixels_;  // only where the texture cannot be written in place
 };
 

@@ -1,15 +1,21 @@
 // The speaker through SDL's audio: the square wave is rendered in SDL's audio
 // callback. Each change of tone is placed at the sample that stands for the
-// moment the program made it, not at the start of the next audio block, so
-// a tone lasts what the program waited for it. Without an audio device the
-// speaker is silent and everything else, timing included, goes on as before.
+// moment the program made it (ToneTimeline), not at the start of the next
+// audio block, so a tone lasts what the program waited for it. Without an
+// audio device the speaker is silent and everything else, timing included,
+// goes on as before.
+//
+// SDL's audio thread wakes for every block, sound or not; after a few
+// seconds of silence the device is closed, and the next tone opens it again.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "square_wave.h"
+#include "tone_timeline.h"
 
 namespace pelmora {
 
@@ -20,6 +26,8 @@ class SdlSpeaker {
   // False (and silent from then on) when no audio device can be opened.
   bool Open();
   void Close();
+  // Closes the device once it has been silent for a while.
+  void RestIfQuiet();
 
   void Tone(int hertz);
   // The PC's answer to a key that finds the keyboard buffer full.
@@ -27,15 +35,16 @@ class SdlSpeaker {
 
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
-
-  // The output sample for a change made now (with the audio locked).
-  std::int64_t SampleForNow();
+  // Opens the device again after a rest; false without one.
+  bool Awake();
+  void CloseDevice();
 
   SDL_AudioDeviceID device_ = 0;
+  bool audio_started_ = false;   // SDL's audio subsystem
+  bool rested_ = false;          // closed for quiet, to be opened again
+  std::int64_t quiet_until_ = 0;  // steady clock when the last sound ends, 0: sounding
   std::unique_ptr<SquareWave> wave_;
-  int block_ = 0;                      // samples per audio block
-  std::int64_t last_change_micros_ = -1;
-  std::int64_t last_change_sample_ = 0;
+  std::unique_ptr<ToneTimeline> timeline_;
 };
 
 }  // namespace pelmora

@@ -50,6 +50,10 @@ DesktopRun::DesktopRun(const std::string& program, const std::string& display,
   env.try_emplace("SDL_AUDIODRIVER", "dummy");
   env.try_emplace("PELMORA_TRACE", dir_ + "/trace");
   env.try_emplace("PELMORA_SNAPSHOTS", dir_ + "/snapshots");
+  // In a sanitizer build the leak checker's list of the suppressions it used
+  // would end up in the program's standard error, which tests read.
+  if (const char* lsan = std::getenv("LSAN_OPTIONS"))
+    env.try_emplace("LSAN_OPTIONS", std::string(lsan) + ":print_suppressions=0");
   std::vector<std::string> env_text;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
@@ -165,6 +169,20 @@ void DesktopRun::Fail(std::string_view what) const {
   for (std::size_t i = from; i < records_.size(); ++i) message += "  " + records_[i].line + "\n";
   message += "stderr:\n" + Err();
   throw std::runtime_error(message);
+}
+
+std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from) {
+  const std::vector<DrawingState> states = StatesOf(records);
+  int red = 0, all = 0;
+  for (std::size_t i = from; i < records.size(); ++i) {
+    const auto bar = AsBar(records[i]);
+    if (!bar || bar->Width() != 26 || bar->Height() != 26) continue;
+    const long colour = states[i].fill_colour;
+    if (colour != 4 && colour != 14) continue;
+    ++all;
+    red += colour == 4;
+  }
+  return {red, all};
 }
 
 }  // namespace pelmora::test

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
@@ -56,5 +57,9 @@ class DesktopRun {
   std::vector<TraceRecord> records_;
   std::size_t cursor_ = 0;
 };
+
+// Red and yellow blocks of the problem being posed: the fill colour of each
+// 26-pixel square bar drawn since record `from`.
+std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from);
 
 }  // namespace pelmora::test

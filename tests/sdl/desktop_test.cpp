@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <chrono>
 #include <thread>
 
 #include "desktop_run.h"
+#include "sdl/key_hint.h"
 #include "sdl/screen_layout.h"
 #include "x_display.h"
 
@@ -26,21 +28,23 @@ using namespace std::chrono_literals;
 constexpr const char* kTitle = "Pelmora (Level 1)";
 constexpr std::uint32_t kBlue = 0x0000AA;
 
-#define REQUIRE_X()                                                   \
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
-
 // Pixels inside `place` that do not show the frame's pixel at the same spot,
 // and pixels outside it that are not black. With `whole` the scale is a whole
 // number and every pixel must match; otherwise only the middle of each frame
 // pixel whose neighbours all share its colour is looked at.
 long Mismatches(const Image& screen, const Image& frame, const Rect& place, bool whole) {
   long bad = 0;
+  // In full screen the keys' hint may still stand in the border.
+  std::optional<Rect> hint;
+  if (place == LetterboxRect({screen.width, screen.height}))
+    if (const auto h = KeyHintPlace({screen.width, screen.height}, place)) hint = h->place;
+  const auto within = [](const Rect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+  };
   for (int y = 0; y < screen.height; ++y)
     for (int x = 0; x < screen.width; ++x) {
-      const bool inside = x >= place.x && x < place.x + place.width && y >= place.y &&
-                          y < place.y + place.height;
-      if (!inside) {
-        bad += screen.At(x, y) != 0;
+      if (!within(place, x, y)) {
+        bad += screen.At(x, y) != 0 && !(hint && within(*hint, x, y));
         continue;
       }
       if (!whole) continue;
@@ -84,22 +88,6 @@ long CountColour(const Image& image, std::uint32_t colour) {
   long n = 0;
   for (std::uint32_t p : image.pixels) n += p == colour;
   return n;
-}
-
-// Red and yellow blocks of the problem being posed: the fill colour of each
-// 26-pixel square bar drawn since record `from`.
-std::pair<int, int> RedAndAllBlocks(const std::vector<TraceRecord>& records, std::size_t from) {
-  const std::vector<DrawingState> states = StatesOf(records);
-  int red = 0, all = 0;
-  for (std::size_t i = from; i < records.size(); ++i) {
-    const auto bar = AsBar(records[i]);
-    if (!bar || bar->Width() != 26 || bar->Height() != 26) continue;
-    const long colour = states[i].fill_colour;
-    if (colour != 4 && colour != 14) continue;
-    ++all;
-    red += colour == 4;
-  }
-  return {red, all};
 }
 
 // The whole road once: full screen, the title crisp, the pages passed with

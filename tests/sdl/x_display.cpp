@@ -171,6 +171,24 @@ Image XDisplay::Grab(int x, int y, int width, int height) const {
   return image;
 }
 
+std::vector<unsigned long> XDisplay::Property32(unsigned long id, const char* name) const {
+  Display* d = Dpy(display_);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(d, id, XInternAtom(d, name, False), 0, 1 << 20, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    items.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
+
 void XDisplay::CloseWindow(unsigned long id) const {
   Display* d = Dpy(display_);
   XEvent close{};

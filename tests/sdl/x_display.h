@@ -15,6 +15,8 @@ namespace pelmora::test {
 
 // Whether Xvfb and xdotool are installed; the tests skip without them.
 bool HaveXvfbAndXdotool();
+#define REQUIRE_X()                                                   \
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
 bool OnPath(const char* program);
 
 struct WindowPlace {
@@ -45,6 +47,9 @@ class XDisplay {
   // rectangle is given).
   Image Grab() const;
   Image Grab(int x, int y, int width, int height) const;
+
+  // A property of 32-bit items of a window (_NET_WM_ICON), empty when unset.
+  std::vector<unsigned long> Property32(unsigned long id, const char* name) const;
 
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;

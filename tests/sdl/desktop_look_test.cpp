@@ -1,0 +1,100 @@
+// What the desktop shows around the picture: the window's icon, and in full
+// screen the keys that leave, in the border beside the picture.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "desktop_run.h"
+#include "sdl/key_hint.h"
+#include "sdl/screen_layout.h"
+#include "sdl/window_icon.h"
+#include "x_display.h"
+
+namespace pelmora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kTitle = "Pelmora (Level 1)";
+
+// The window manager's icon (_NET_WM_ICON: width, height, then ARGB pixels)
+// is ours, pixel for pixel.
+TEST(DesktopLook, TheWindowHasOurIcon) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  run.WaitForText("Press <Enter> to continue:");
+  const WindowPlace window = x.WaitForWindow(kTitle);
+  const std::vector<unsigned long> icon = x.Property32(window.id, "_NET_WM_ICON");
+  const auto size = static_cast<unsigned long>(kIconSize);
+  ASSERT_EQ(icon.size(), 2 + size * size);
+  EXPECT_EQ(icon[0], size);
+  EXPECT_EQ(icon[1], size);
+  long differ = 0, opaque = 0;
+  for (unsigned long i = 0; i < size * size; ++i) {
+    const unsigned char* p = &kIconPixels[4 * i];
+    const unsigned long argb = static_cast<unsigned long>(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
+    differ += (icon[2 + i] & 0xFFFFFFFF) != argb;
+    opaque += p[3] == 255;
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(opaque, static_cast<long>(size * size / 4)) << "the icon is mostly see-through";
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// Pixels of the screen in `r` that are not black.
+long Lit(const Image& screen, const Rect& r) {
+  long n = 0;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) n += screen.At(x, y) != 0;
+  return n;
+}
+
+// A wide screen in full screen: the keys that leave stand in the column
+// left of the picture, in light grey, and nowhere else in the border; after
+// ten seconds the border is black again.
+TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
+  REQUIRE_X();
+  XDisplay x(1600, 900);
+  const auto start = std::chrono::steady_clock::now();
+  DesktopRun run(PELMORA1_PATH, x.Name());
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow(kTitle);
+  const Rect picture{200, 0, 1200, 900};
+  const auto hint = KeyHintPlace({1600, 900}, picture);
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->stacked);
+  EXPECT_LE(hint->place.x + hint->place.width, picture.x) << "over the picture";
+  std::this_thread::sleep_for(500ms);  // the first frames are shown
+  const Image shown = x.Grab();
+  ASSERT_LT(std::chrono::steady_clock::now() - start, 9s) << "too slow to see the hint";
+  const Rect& h = hint->place;
+  const long letters = Lit(shown, h);
+  EXPECT_GT(letters, 200) << "no hint in the border";
+  long grey = 0;
+  for (int y = h.y; y < h.y + h.height; ++y)
+    for (int x0 = h.x; x0 < h.x + h.width; ++x0) grey += shown.At(x0, y) == 0xAAAAAA;
+  EXPECT_EQ(grey, letters) << "the hint is not all light grey";
+  const Rect left{0, 0, picture.x, 900}, right{picture.x + picture.width, 0, 200, 900};
+  EXPECT_EQ(Lit(shown, left) + Lit(shown, right), letters) << "lit border outside the hint";
+  // The letters as drawn: the hint's own image at the same spot.
+  const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+  long differ = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x0 = 0; x0 < image.width; ++x0)
+      differ += (image.At(x0, y) != 0) != (shown.At(h.x + x0, h.y + y) != 0);
+  EXPECT_EQ(differ, 0);
+
+  std::this_thread::sleep_until(start + 11s);
+  const Image later = x.Grab();
+  EXPECT_EQ(Lit(later, left) + Lit(later, right), 0) << "the hint stays";
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+}  // namespace
+}  // namespace pelmora::test

@@ -1,0 +1,134 @@
+// The speaker as the sound card gets it: SDL's disk driver writes the
+// samples pelmora1 renders to a file, and the tones found there are measured
+// against the time-of-day clock the program waits on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "desktop_run.h"
+#include "x_display.h"
+
+namespace pelmora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kRate = 48000;
+constexpr double kTickMillis = 1000.0 * 65536 / 1193182;
+
+struct Tone {
+  double on_ms, off_ms;
+  double Length() const { return off_ms - on_ms; }
+};
+
+// The 32-bit float samples of the file, mono at 48 kHz.
+std::vector<float> ReadSamples(const std::string& path) {
+  std::vector<float> samples;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return samples;
+  float block[4096];
+  for (std::size_t n; (n = std::fread(block, sizeof(float), 4096, file)) > 0;)
+    samples.insert(samples.end(), block, block + n);
+  std::fclose(file);
+  return samples;
+}
+
+// Each tone from the first to the last sample above half its level: the ramps
+// at start and stop are alike, so the crossings lie equally far from the
+// moments of the changes. Dips shorter than 5 ms are the wave's own.
+std::vector<Tone> TonesIn(const std::vector<float>& samples, float level) {
+  std::vector<Tone> tones;
+  long start = -1, last = -1;
+  const auto close = [&] {
+    tones.push_back({start * 1000 / kRate, (last + 1) * 1000 / kRate});
+  };
+  for (long i = 0; i < static_cast<long>(samples.size()); ++i) {
+    if (std::abs(samples[i]) < level / 2) continue;
+    if (start >= 0 && i - last > kRate * 0.005) {
+      close();
+      start = -1;
+    }
+    if (start < 0) start = i;
+    last = i;
+  }
+  if (start >= 0) close();
+  return tones;
+}
+
+// A wrong answer's buzz (120 Hz for WaitHundredths(50)) and a right one's
+// chime (820 Hz for WaitHundredths(20), WaitHundredths(6) apart). A wait
+// ends on a tick of the clock; a tone turned on after a key starts anywhere
+// in a tick. So every tone that ends a wait stops on the tick grid, and one
+// that follows a wait starts on it: the chime's pause is 2 whole ticks, its
+// second beep 4, the buzz and first beep between 9 and 10 and between 3 and
+// 4 ticks. (The disk driver writes a block after each sleep of whole
+// milliseconds, somewhat faster than real time, so distances over seconds
+// of silence carry its pace; ToneTimeline's tests cover those.)
+TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  const std::string sound = testing::TempDir() + "pelmora-disk-audio.raw";
+  std::remove(sound.c_str());
+  DesktopRun run(PELMORA1_PATH, x.Name(),
+                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow("Pelmora (Level 1)");
+  for (int page = 0; page < 4; ++page) {
+    x.Keys({"Return"});
+    if (page < 3) run.WaitForText("Press <Enter> to continue:");
+  }
+  const std::size_t problem_start = run.Cursor();
+  run.WaitForText("=");
+  run.WaitFor([](const TraceRecord& r) { return r.Is("Bar"); }, "the blank answer slot");
+  const auto [red, all] = RedAndAllBlocks(run.RecordsSoFar(), problem_start);
+  x.Keys({std::to_string(red + 1)});
+  run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the buzz's end");
+  x.Keys({std::to_string(red), std::to_string(all)});
+  run.WaitForText("Great Job!!!");
+  run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the first beep");
+  run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the second beep");
+  std::this_thread::sleep_for(300ms);  // the last blocks reach the file
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+
+  const std::vector<Tone> tones = TonesIn(ReadSamples(sound), 0.35f);
+  std::remove(sound.c_str());
+  ASSERT_EQ(tones.size(), 3u) << "tones heard";
+  const Tone& buzz = tones[0];
+  const Tone& first = tones[1];
+  const Tone& second = tones[2];
+  constexpr double kSlack = 2.0;
+  EXPECT_GE(buzz.Length(), 9 * kTickMillis - kSlack);
+  EXPECT_LE(buzz.Length(), 10 * kTickMillis + kSlack);
+  EXPECT_GE(first.Length(), 3 * kTickMillis - kSlack);
+  EXPECT_LE(first.Length(), 4 * kTickMillis + kSlack);
+  EXPECT_NEAR(second.on_ms - first.off_ms, 2 * kTickMillis, kSlack);
+  EXPECT_NEAR(second.Length(), 4 * kTickMillis, kSlack);
+}
+
+// ALSA without its card: the program plays silently, and standard error
+// holds no more than a line about it (ALSA's own library writes eight).
+TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  DesktopRun run(PELMORA1_PATH, x.Name(),
+                 {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
+  run.WaitForText("Press <Enter> to continue:");
+  x.WaitForWindow("Pelmora (Level 1)");
+  // The title's prompt is the first wait: the sound device is tried there.
+  std::this_thread::sleep_for(1s);
+  x.Keys({"Return"});
+  run.WaitForText("Press <Enter> to continue:");
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+  const std::string err = run.Err();
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+}  // namespace
+}  // namespace pelmora::test

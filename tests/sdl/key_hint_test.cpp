@@ -1,0 +1,63 @@
+#include "sdl/key_hint.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora {
+namespace {
+
+struct HintCase {
+  Size output;
+  bool shown;
+  bool stacked;
+};
+
+// Where the common screens put the hint: in the bar under the picture on
+// 5:4, in the column beside it on 16:9 and 16:10, nowhere on 4:3 (no
+// border) or where the border is too thin for it.
+class KeyHintPlaces : public testing::TestWithParam<HintCase> {};
+
+TEST_P(KeyHintPlaces, InTheBorderNeverOverThePicture) {
+  const HintCase c = GetParam();
+  const Rect picture = LetterboxRect(c.output);
+  const auto hint = KeyHintPlace(c.output, picture);
+  ASSERT_EQ(hint.has_value(), c.shown);
+  if (!hint) return;
+  EXPECT_EQ(hint->stacked, c.stacked);
+  const Rect& h = hint->place;
+  const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+  EXPECT_EQ(h.width, image.width);
+  EXPECT_EQ(h.height, image.height);
+  EXPECT_GE(h.x, 0);
+  EXPECT_GE(h.y, 0);
+  EXPECT_LE(h.x + h.width, c.output.width);
+  EXPECT_LE(h.y + h.height, c.output.height);
+  const bool apart = h.x + h.width <= picture.x || h.y >= picture.y + picture.height;
+  EXPECT_TRUE(apart) << "over the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KeyHintPlaces,
+    testing::Values(HintCase{{1920, 1080}, true, true}, HintCase{{1366, 768}, true, true},
+                    HintCase{{1280, 1024}, true, false}, HintCase{{1920, 1200}, true, true},
+                    HintCase{{1280, 960}, false, false}, HintCase{{1024, 768}, false, false},
+                    HintCase{{1030, 768}, false, false}, HintCase{{1024, 772}, false, false}));
+
+// The letters are there, light grey on black.
+TEST(KeyHint, TheImageHoldsLettersInOneColour) {
+  for (const bool stacked : {false, true})
+    for (const int size : {1, 2}) {
+      const Frame image = KeyHintImage(stacked, size);
+      long lit = 0, other = 0;
+      for (std::uint8_t p : image.pixels) {
+        lit += p == 7;
+        other += p != 7 && p != 0;
+      }
+      EXPECT_GT(lit, 100 * size) << stacked << " " << size;
+      EXPECT_EQ(other, 0);
+    }
+  EXPECT_GT(KeyHintImage(false, 1).width, KeyHintImage(true, 1).width);
+  EXPECT_GT(KeyHintImage(true, 1).height, KeyHintImage(false, 1).height);
+}
+
+}  // namespace
+}  // namespace pelmora

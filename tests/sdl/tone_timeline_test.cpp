@@ -1,0 +1,97 @@
+#include "sdl/tone_timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace pelmora {
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kBlock = 1024;
+
+// A sound card playing blocks of kBlock samples at `pace` times real time,
+// its callback woken up to `late` microseconds after each block is due.
+// Changes are made at `moments`; returns the sample each one got.
+std::vector<std::int64_t> Place(const std::vector<std::int64_t>& moments, double pace,
+                                int late) {
+  ToneTimeline timeline(kRate, kBlock);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> lateness(0, late);
+  const double block_micros = kBlock * 1e6 / kRate / pace;
+  std::int64_t rendered = 0;
+  std::vector<std::int64_t> samples;
+  for (std::size_t i = 0, n = 0; i < moments.size();) {
+    const auto due = static_cast<std::int64_t>(n * block_micros) + lateness(random);
+    if (moments[i] < due) {
+      const std::int64_t sample = timeline.SampleFor(moments[i++], rendered);
+      EXPECT_GE(sample, rendered) << "a change for a sample already rendered";
+      samples.push_back(sample);
+      continue;
+    }
+    timeline.BlockStarts(due, rendered, kBlock);
+    rendered += kBlock;
+    ++n;
+  }
+  return samples;
+}
+
+// How far each change's delay behind its moment strays, in microseconds.
+std::int64_t DelaySpread(const std::vector<std::int64_t>& moments,
+                         const std::vector<std::int64_t>& samples) {
+  std::int64_t low = INT64_MAX, high = INT64_MIN;
+  for (std::size_t i = 0; i < moments.size(); ++i) {
+    const std::int64_t delay = samples[i] * 1000000 / kRate - moments[i];
+    low = std::min(low, delay);
+    high = std::max(high, delay);
+  }
+  return high - low;
+}
+
+// Tones after keys, seconds apart, at any point in an audio block: every
+// edge the same delay behind its moment, within 2 ms, though the callback
+// wakes up to 1.5 ms late.
+TEST(ToneTimeline, EveryEdgeTheSameDelayBehindItsMoment) {
+  std::vector<std::int64_t> moments;
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::int64_t> gap(1200000, 3000000);
+  for (std::int64_t t = 100000; moments.size() < 40; t += gap(random)) moments.push_back(t);
+  const std::vector<std::int64_t> samples = Place(moments, 1.0, 1500);
+  EXPECT_LE(DelaySpread(moments, samples), 2000);
+}
+
+// The buzz and the chime: changes in quick succession keep their distance
+// in samples exactly, also on a card a little off the clock.
+TEST(ToneTimeline, ATonesLengthIsExactInSamples) {
+  const std::int64_t on = 2345678;
+  const std::vector<std::int64_t> moments{on, on + 549254, on + 769004, on + 988754,
+                                          on + 1208504};
+  for (const double pace : {1.0, 1.003, 0.997}) {
+    const std::vector<std::int64_t> samples = Place(moments, pace, 1000);
+    for (std::size_t i = 1; i < moments.size(); ++i)
+      EXPECT_EQ(samples[i] - samples[i - 1], (moments[i] - moments[i - 1]) * kRate / 1000000)
+          << "pace " << pace << ", change " << i;
+  }
+}
+
+// Before the first callback the change waits a block and a few milliseconds.
+TEST(ToneTimeline, BeforeAnyBlockAChangeWaitsABlock) {
+  ToneTimeline timeline(kRate, kBlock);
+  const std::int64_t sample = timeline.SampleFor(5000, 0);
+  EXPECT_GT(sample, kBlock);
+  EXPECT_LE(sample, kBlock + kRate / 100);
+}
+
+// A card far behind the clock (a stalled device): the chain gives way, and
+// no change lands on a sample already rendered.
+TEST(ToneTimeline, AStalledCardBreaksTheChain) {
+  const std::vector<std::int64_t> moments{100000, 400000, 700000};
+  const std::vector<std::int64_t> samples = Place(moments, 0.5, 0);
+  EXPECT_NE(samples[1] - samples[0], std::int64_t{300000} * kRate / 1000000);
+}
+
+}  // namespace
+}  // namespace pelmora
