@@ -16,7 +16,7 @@
 #include "backend.h"
 #include "display_lost.h"
 #include "end_signals.h"
-#include "machine.h"
+#include "frame_pacing.h"
 #include "pc_keys.h"
 #include "sdl_keys.h"
 #include "sdl_screen.h"
@@ -30,8 +30,6 @@ namespace {
 
 // The longest a wait sleeps before it looks for a signal again.
 constexpr std::int64_t kSignalCheckMicros = 100000;
-// Drawing time is slept off once this much has gathered, not per call.
-constexpr std::int64_t kDrawingSlackMicros = 10000;
 
 std::int64_t SteadyMicros() {
   using namespace std::chrono;
@@ -85,6 +83,7 @@ class SdlBackend : public Backend {
   bool WaitForKeystroke() override;
   void Present() override;
   void Tone(int hertz) override;
+  Ending PendingEnding() const override;
 
  private:
   // Sleeps until the steady clock reaches `deadline`, or until `done` is
@@ -111,12 +110,10 @@ class SdlBackend : public Backend {
   SdlSpeaker speaker_;
   bool sdl_started_ = false;
   bool speaker_wanted_ = false;
-  bool frame_changed_ = false;
-  std::int64_t shown_at_ = 0;           // steady clock of the last frame shown
-  std::int64_t refresh_micros_ = 16667;
-  std::int64_t drawing_done_at_ = 0;    // steady clock when charged drawing ends
+  FramePacing pacing_;                  // on the steady clock
   std::int64_t events_taken_at_ = 0;    // steady clock when events were last looked at
   std::vector<Keystroke> typed_;
+  Ending ending_ = Ending::kNone;  // what the window or the keys asked for
 };
 
 bool SdlBackend::OpenScreen(std::string& why) {
@@ -144,14 +141,19 @@ bool SdlBackend::OpenScreen(std::string& why) {
     CloseScreen();
     return false;
   }
-  refresh_micros_ = screen_->RefreshInterval();
+  const std::int64_t refresh = screen_->RefreshInterval();
+  pacing_.SetRefresh(refresh);
   SDL_StartTextInput();
   // The window shows black at once, as a monitor switching modes does. The
   // title that follows need not wait a refresh for its turn.
   screen_->Show(frame_);
-  shown_at_ = SteadyMicros() - refresh_micros_;
+  pacing_.Shown(SteadyMicros() - refresh);
   speaker_wanted_ = settings_.sound;
   return true;
+}
+
+Backend::Ending SdlBackend::PendingEnding() const {
+  return ending_;
 }
 
 void SdlBackend::Tone(int hertz) {
@@ -188,9 +190,9 @@ void SdlBackend::SleepUntil(std::int64_t when) {
   // are looked at before it once they have waited as long as a wait looks
   // for signals. Waking for them at every tick costs more than the wait.
   const auto nothing_to_do = [&] {
-    return !frame_changed_ && !screen_->Settling() && !speaker_wanted_;
+    return !pacing_.HasChanged() && !screen_->Settling() && !speaker_wanted_;
   };
-  if (nothing_to_do() && when - now <= kSignalCheckMicros) {
+  if (nothing_to_do() && when - now <= kSignalCheckMicros && PendingEnding() == Ending::kNone) {
     if (SteadyMicros() >= events_taken_at_ + kSignalCheckMicros) {
       TakeEvents();
       ShowFrameIfDue();  // the keys' hint may have had its time
@@ -207,7 +209,8 @@ void SdlBackend::SleepUntil(std::int64_t when) {
     now = Now();
     // A time of day smaller than at the start means midnight passed or the
     // clock was set back; the wait for a later time of day ends there.
-    if (now >= when || now < start || PendingEndSignal()) return;
+    if (now >= when || now < start || PendingEndSignal() || PendingEnding() != Ending::kNone)
+      return;
     const std::int64_t until_frame = ShowFrameIfDue();
     std::int64_t wait = std::min(when - Now(), kSignalCheckMicros);
     if (until_frame > 0) wait = std::min(wait, until_frame);
@@ -216,12 +219,10 @@ void SdlBackend::SleepUntil(std::int64_t when) {
 }
 
 void SdlBackend::ChargeDrawing(std::int64_t micros) {
-  frame_changed_ = true;
+  pacing_.Changed();
   if (!screen_) return;
-  const std::int64_t now = SteadyMicros();
-  drawing_done_at_ = std::max(drawing_done_at_, now) + micros;
-  if (drawing_done_at_ - now < kDrawingSlackMicros) return;
-  WaitSteady(drawing_done_at_, [] { return false; });
+  if (const std::int64_t until = pacing_.Charge(SteadyMicros(), micros))
+    WaitSteady(until, [] { return false; });
 }
 
 bool SdlBackend::WaitForKeystroke() {
@@ -231,7 +232,7 @@ bool SdlBackend::WaitForKeystroke() {
 }
 
 void SdlBackend::Present() {
-  frame_changed_ = true;
+  pacing_.Changed();
   if (!screen_) return;
   TakeEvents();
   ShowFrameIfDue();
@@ -241,8 +242,8 @@ template <typename Done>
 void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
   for (;;) {
     TakeEvents();
-    // An end signal is the core's to act on.
-    if (done() || PendingEndSignal()) return;
+    // An end signal, or the user leaving, is the core's to act on.
+    if (done() || PendingEndSignal() || PendingEnding() != Ending::kNone) return;
     const std::int64_t until_frame = ShowFrameIfDue();
     const std::int64_t now = SteadyMicros();
     if (now >= deadline) return;
@@ -253,15 +254,15 @@ void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
 }
 
 std::int64_t SdlBackend::ShowFrameIfDue() {
-  if (!screen_) return 0;
+  // A window that is gone cannot be drawn on.
+  if (!screen_ || PendingEnding() == Ending::kWindowGone) return 0;
   const std::int64_t now = SteadyMicros();
   const std::int64_t until_settled = screen_->SettleWindow(now);
-  if (!frame_changed_) return until_settled;
-  const std::int64_t due = shown_at_ + refresh_micros_;
-  if (now < due) return until_settled > 0 ? std::min(until_settled, due - now) : due - now;
+  if (!pacing_.HasChanged()) return until_settled;
+  if (const std::int64_t wait = pacing_.UntilDue(now))
+    return until_settled > 0 ? std::min(until_settled, wait) : wait;
   screen_->Show(frame_);
-  shown_at_ = now;
-  frame_changed_ = false;
+  pacing_.Shown(now);
   return until_settled;
 }
 
@@ -269,12 +270,12 @@ void SdlBackend::TakeEvents() {
   events_taken_at_ = SteadyMicros();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   // With the window gone SDL cannot take its window down without faults.
-  if (WindowDestroyed()) AbandonProgram(2);
+  if (WindowDestroyed()) ending_ = Ending::kWindowGone;
 }
 
 void SdlBackend::WaitForEvent(std::int64_t micros) {
   if (micros <= 0) return;
-  if (speaker_wanted_ && !frame_changed_) {
+  if (speaker_wanted_ && !pacing_.HasChanged()) {
     // The screen is up to date and the program waits: time to open it.
     const std::int64_t start = SteadyMicros();
     OpenSpeakerIfWanted();
@@ -298,13 +299,15 @@ void SdlBackend::WaitForEvent(std::int64_t micros) {
 void SdlBackend::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      EndProgram(2);
+      if (ending_ == Ending::kNone) ending_ = Ending::kLeft;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          EndProgram(2);
+          if (ending_ == Ending::kNone) ending_ = Ending::kLeft;
+          break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          if (screen_) refresh_micros_ = screen_->RefreshInterval();
+          if (screen_) pacing_.SetRefresh(screen_->RefreshInterval());
           [[fallthrough]];
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (screen_) screen_->NoteResize();
@@ -314,7 +317,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           // Uncovered, resized or on another display: drawn again.
-          frame_changed_ = true;
+          pacing_.Changed();
           break;
         default:
           break;
@@ -322,17 +325,17 @@ void SdlBackend::Handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       if (screen_) screen_->RemakeTextures();
-      frame_changed_ = true;
+      pacing_.Changed();
       break;
     case SDL_RENDER_TARGETS_RESET:
-      frame_changed_ = true;
+      pacing_.Changed();
       break;
     case SDL_KEYDOWN:
       HandleKey(event.key);
       break;
     case SDL_SYSWMEVENT:
       // Another client destroyed the window: as closing it.
-      if (WindowDestroyedBy(event)) AbandonProgram(2);
+      if (WindowDestroyedBy(event)) ending_ = Ending::kWindowGone;
       break;
     case SDL_TEXTINPUT:
       typed_.clear();
@@ -352,7 +355,10 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (!key.repeat && screen_) screen_->ToggleFullscreen();
     return;
   }
-  if (IsBreakKey(code, modifiers) || IsLeaveKey(code, modifiers, letter)) EndProgram(2);
+  if (IsBreakKey(code, modifiers) || IsLeaveKey(code, modifiers, letter)) {
+    if (ending_ == Ending::kNone) ending_ = Ending::kLeft;
+    return;
+  }
   std::optional<Keystroke> keystroke;
   if (!code.empty()) keystroke = PcKeystrokeForKey(code, modifiers, letter);
   if ((modifiers.ctrl || modifiers.alt) && !TakeChordText(key)) return;

@@ -49,9 +49,10 @@ class Backend {
   virtual void WillAwait(Awaited) {}
 
   // What the backend saw that ends the run: the user leaving (the window
-  // closed, Ctrl+Break, Ctrl+Q) or the display gone. A wait that sees one
-  // returns at once; the core asks after every wait and ends the run.
-  enum class Ending { kNone, kLeft, kDisplayLost };
+  // closed, Ctrl+Break, Ctrl+Q), or the window or its display gone, so that
+  // nothing of it can be closed. A wait that sees one returns at once; the
+  // core asks after every wait and ends the run.
+  enum class Ending { kNone, kLeft, kWindowGone };
   virtual Ending PendingEnding() const { return Ending::kNone; }
 
   // Starts a square-wave tone (hertz > 0) or stops it (0).

@@ -42,7 +42,7 @@ void EndIfAsked() {
       return;
     case Backend::Ending::kLeft:
       EndProgram(2);
-    case Backend::Ending::kDisplayLost:
+    case Backend::Ending::kWindowGone:
       AbandonProgram(2);
   }
 }
