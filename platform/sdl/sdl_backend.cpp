@@ -1,7 +1,7 @@
-// The desktop: the emulated screen in a window, the keyboard from the
-// window's key events, the speaker through the sound card and the real time
-// of day. Every wait blocks on SDL's event queue with a timeout up to the
-// moment it waits for, so a program that waits costs next to no processor.
+// The desktop backend's window, clock and waits (its keys are in
+// sdl_backend_keys.cpp). Every wait blocks on SDL's event queue with a
+// timeout up to the moment it waits for, so a program that waits costs next
+// to no processor.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -13,14 +13,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "backend.h"
 #include "display_lost.h"
 #include "end_signals.h"
-#include "frame_pacing.h"
 #include "pc_keys.h"
-#include "sdl_keys.h"
-#include "sdl_screen.h"
-#include "sdl_speaker.h"
+#include "sdl_backend.h"
 #include "time_of_day.h"
 #include "window_title.h"
 #include "x11_window.h"
@@ -69,55 +65,10 @@ std::string NoDisplayReason() {
   return why;
 }
 
-class SdlBackend : public Backend {
- public:
-  SdlBackend(const Settings& settings, Frame& frame, KeyBuffer& keys)
-      : settings_(settings), frame_(frame), keys_(keys) {}
-  ~SdlBackend() override { CloseScreen(); }
-
-  bool OpenScreen(std::string& why) override;
-  void CloseScreen() override;
-  std::int64_t Now() override { return LocalMicrosSinceMidnight(); }
-  void SleepUntil(std::int64_t when) override;
-  void ChargeDrawing(std::int64_t micros) override;
-  bool WaitForKeystroke() override;
-  void Present() override;
-  void Tone(int hertz) override;
-  Ending PendingEnding() const override;
-
- private:
-  // Sleeps until the steady clock reaches `deadline`, or until `done` is
-  // true, with events taken and frames shown meanwhile.
-  template <typename Done>
-  void WaitSteady(std::int64_t deadline, Done done);
-  void TakeEvents();
-  void WaitForEvent(std::int64_t micros);
-  void Handle(const SDL_Event& event);
-  void HandleKey(const SDL_KeyboardEvent& key);
-  bool TakeChordText(const SDL_KeyboardEvent& key);
-  void Push(Keystroke key);
-  // The sound device is opened at the first wait or tone, not before the
-  // title is on the screen: opening it can take a while.
-  void OpenSpeakerIfWanted();
-  // Shows the frame if it changed and the display is ready for another
-  // picture; returns the microseconds until it will be, 0 if nothing waits.
-  std::int64_t ShowFrameIfDue();
-
-  const Settings& settings_;
-  Frame& frame_;
-  KeyBuffer& keys_;
-  std::unique_ptr<SdlScreen> screen_;
-  SdlSpeaker speaker_;
-  bool sdl_started_ = false;
-  bool speaker_wanted_ = false;
-  FramePacing pacing_;                  // on the steady clock
-  std::int64_t events_taken_at_ = 0;    // steady clock when events were last looked at
-  std::vector<Keystroke> typed_;
-  Ending ending_ = Ending::kNone;  // what the window or the keys asked for
-};
+}  // namespace
 
 bool SdlBackend::OpenScreen(std::string& why) {
-  // The backend ends the program on signals itself, with the right status.
+  // Signals are the core's to end the run on (end_signals.h), not SDL's.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetMainReady();
@@ -346,50 +297,6 @@ void SdlBackend::Handle(const SDL_Event& event) {
       break;
   }
 }
-
-void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
-  const std::string_view code = KeyCodeName(key.keysym.scancode);
-  const KeyModifiers modifiers = ModifiersOf(key.keysym.mod);
-  const char letter = LayoutLetter(key.keysym.sym);
-  if (modifiers.alt && (code == "Enter" || code == "NumpadEnter")) {
-    if (!key.repeat && screen_) screen_->ToggleFullscreen();
-    return;
-  }
-  if (IsBreakKey(code, modifiers) || IsLeaveKey(code, modifiers, letter)) {
-    if (ending_ == Ending::kNone) ending_ = Ending::kLeft;
-    return;
-  }
-  std::optional<Keystroke> keystroke;
-  if (!code.empty()) keystroke = PcKeystrokeForKey(code, modifiers, letter);
-  if ((modifiers.ctrl || modifiers.alt) && !TakeChordText(key)) return;
-  if (keystroke) Push(*keystroke);
-}
-
-// The key of a Ctrl or Alt chord may type its character as well, in the
-// event right after the key's: the BIOS gives the chord's code or nothing,
-// so the chord takes the character off the queue. Ctrl with Alt, and right
-// Alt alone, may be AltGr, which X11 tells only by that character, another
-// than the key's own; then the character stands and the chord is none
-// (false).
-bool SdlBackend::TakeChordText(const SDL_KeyboardEvent& key) {
-  SDL_Event next;
-  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
-      next.type != SDL_TEXTINPUT)
-    return true;
-  const Uint16 mod = key.keysym.mod;
-  if ((mod & KMOD_CTRL) && (mod & KMOD_ALT)) return false;
-  if (mod & KMOD_MODE) return false;
-  const bool right_alt_alone = (mod & KMOD_ALT) == KMOD_RALT && !(mod & KMOD_CTRL);
-  if (right_alt_alone && !IsTheKeysOwnText(key.keysym.sym, next.text.text)) return false;
-  SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-  return true;
-}
-
-void SdlBackend::Push(Keystroke key) {
-  if (!keys_.Push(key)) speaker_.FullBufferBeep();
-}
-
-}  // namespace
 
 std::unique_ptr<Backend> MakeDisplayBackend(const Settings& settings, Frame& frame,
                                             KeyBuffer& keys) {

@@ -21,6 +21,8 @@ constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
 // A window manager carries out a switch to or from full screen within this.
 constexpr std::int64_t kSettleMicros = 300000;
+// How often a window placed by hand is looked at again before it is let be.
+constexpr int kSettleTries = 10;
 
 std::int64_t SteadyMicros() {
   using namespace std::chrono;
@@ -257,6 +259,7 @@ void SdlScreen::ToggleFullscreen() {
     SDL_ShowCursor(SDL_DISABLE);
   }
   settle_at_ = SteadyMicros() + kSettleMicros;
+  settle_tries_ = 0;
 }
 
 void SdlScreen::NoteResize() {
@@ -287,14 +290,28 @@ std::int64_t SdlScreen::SettleWindow(std::int64_t now_micros) {
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   SDL_Rect bounds{};
   if (SDL_GetDisplayBounds(display, &bounds) != 0) return next;
+  bool moved = false;
   if (IsFullscreen()) {
     const Rect whole{bounds.x, bounds.y, bounds.w, bounds.h};
-    if (*real != whole) X11MoveResize(window_, whole);
+    if (*real != whole) {
+      X11MoveResize(window_, whole);
+      moved = true;
+    }
   } else if (real->width != windowed_.width || real->height != windowed_.height) {
     X11MoveResize(window_, {bounds.x + (bounds.w - windowed_.width) / 2,
                             bounds.y + (bounds.h - windowed_.height) / 2, windowed_.width,
                             windowed_.height});
+    moved = true;
   }
+  // A window moved by hand may tell SDL nothing (SDL already took it for
+  // that size), and on a busy machine the server takes its time: look again
+  // until it has the place, then lay the picture out for it.
+  if (moved && ++settle_tries_ < kSettleTries) {
+    settle_at_ = now_micros + kSettleMicros;
+    return next > 0 ? std::min(next, kSettleMicros) : kSettleMicros;
+  }
+  settle_tries_ = 0;
+  Draw();
   return next;
 }
 

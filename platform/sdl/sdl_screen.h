@@ -67,6 +67,7 @@ class SdlScreen {
   Size enlarged_size_;
   Size windowed_;                   // the window's size out of full screen
   std::int64_t settle_at_ = 0;      // steady clock of the next look, 0: none
+  int settle_tries_ = 0;  // looks at a window placed by hand
   std::int64_t hint_until_ = 0;     // steady clock when the keys' hint goes, 0: gone
   SDL_Texture* hint_textures_[2][2] = {};  // [stacked][font size - 1]
   std::vector<std::uint32_t> pixels_;  // only where the texture cannot be written in place
