@@ -84,6 +84,28 @@ void ExpectScreenShowsFrame(const XDisplay& x, DesktopRun& run, const Rect& plac
   ADD_FAILURE() << bad << " pixels differ from the frame";
 }
 
+// Waits until a 640 x 480 window shows the program's latest snapshot pixel
+// for pixel. The window may still be moving into its place (it is sized
+// first, then centred), so its place is read again for every look.
+void ExpectWindowShowsFrame(const XDisplay& x, DesktopRun& run) {
+  WindowPlace window;
+  long bad = -1;
+  for (auto deadline = std::chrono::steady_clock::now() + 10s;
+       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+    window = x.WaitForWindow(kTitle);
+    if (window.width != 640 || window.height != 480) continue;
+    try {
+      bad = Mismatches(x.Grab(), run.LatestSnapshot(), {window.x, window.y, 640, 480}, true);
+    } catch (const std::runtime_error&) {
+      continue;  // the snapshot is still being written
+    }
+    if (bad == 0 && x.WaitForWindow(kTitle).x == window.x) break;
+  }
+  EXPECT_EQ(window.width, 640);
+  EXPECT_EQ(window.height, 480);
+  EXPECT_EQ(bad, 0) << "pixels differ from the frame";
+}
+
 long CountColour(const Image& image, std::uint32_t colour) {
   long n = 0;
   for (std::uint32_t p : image.pixels) n += p == colour;
@@ -221,24 +243,7 @@ TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
   x.Keys({"alt+Return"});
   // Out of full screen: a window at the largest whole multiple that fits
   // under the title bar's room, here 640 x 480, the frame pixel for pixel.
-  // The window may still be placed while it is first shown, so its place is
-  // read again for every look at the screen.
-  WindowPlace window;
-  long bad = -1;
-  for (auto deadline = std::chrono::steady_clock::now() + 10s;
-       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-    window = x.WaitForWindow(kTitle);
-    if (window.width != 640) continue;
-    try {
-      bad = Mismatches(x.Grab(), run.LatestSnapshot(), {window.x, window.y, 640, 480}, true);
-    } catch (const std::runtime_error&) {
-      continue;  // the snapshot is still being written
-    }
-    if (bad == 0 && x.WaitForWindow(kTitle).x == window.x) break;
-  }
-  EXPECT_EQ(window.width, 640);
-  EXPECT_EQ(window.height, 480);
-  EXPECT_EQ(bad, 0) << "pixels differ from the frame";
+  ExpectWindowShowsFrame(x, run);
 
   x.Keys({"Return"});
   const TraceRecord line =
@@ -277,15 +282,7 @@ TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
     EXPECT_GT(prompt_area.pixels.size() - CountColour(prompt_area, 0), 100u);
     // Back to the window, at the size it had.
     x.Keys({"alt+Return"});
-    WindowPlace window;
-    for (auto deadline = std::chrono::steady_clock::now() + 10s;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      window = x.WaitForWindow(kTitle);
-      if (window.width == 640 && window.height == 480) break;
-    }
-    EXPECT_EQ(window.width, 640);
-    EXPECT_EQ(window.height, 480);
-    ExpectScreenShowsFrame(x, run, {window.x, window.y, 640, 480}, true);
+    ExpectWindowShowsFrame(x, run);
   }
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
