@@ -360,9 +360,11 @@ TEST(Desktop, AltEnterWithAWindowManager) {
 // the window does, with nothing written.
 TEST(Desktop, CtrlQAndADestroyedWindowEndTheLevel) {
   REQUIRE_X();
-  XDisplay x(640, 480);
   for (const bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "Ctrl+Q");
+    // A server of its own for each case: on a busy machine the last run's
+    // window may still be listed when the next one's title is up.
+    XDisplay x(640, 480);
     DesktopRun run(PELMORA1_PATH, x.Name());
     run.WaitForText("Press <Enter> to continue:");
     const WindowPlace window = x.WaitForWindow(kTitle);
