@@ -1,7 +1,7 @@
 // When a display backend shows the frame and sleeps off drawing: a changed
 // frame is shown at most once a refresh, as a monitor would, and the drawing
-// time charged (4 million pixels a second) is slept off only once enough has
-// gathered, so that a wipe sweeps as it did without a sleep per bar.
+// time charged (machine.h: kPixelsPerSecond) is slept off only once enough
+// has gathered, so that a wipe sweeps as it did without a sleep per bar.
 #pragma once
 
 #include <cstdint>
