@@ -12,10 +12,10 @@ endif()
 option(PELMORA_RELEASE_FLAGS "Build with Debian's hardening flags and without the build's folders"
        ${release_flags_default})
 
-# Debian's name for the architecture built for: the machine's own, or the
-# one cross built for (CMake names it as uname does).
+# Debian's name for the Linux architecture cross built for (CMake names it as
+# uname does); empty for the machine's own.
 set(PELMORA_DEBIAN_ARCH "")
-if(CMAKE_CROSSCOMPILING)
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL Linux)
   set(debian_arch_of_aarch64 arm64)
   set(debian_arch_of_x86_64 amd64)
   set(PELMORA_DEBIAN_ARCH ${debian_arch_of_${CMAKE_SYSTEM_PROCESSOR}})
