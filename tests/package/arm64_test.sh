@@ -36,7 +36,7 @@ make_alone -C "$source" deb ARCH=arm64 BUILD="$arm" JOBS=4 >"$work/make.log" 2>&
 deb=$arm/pelmora_${version}_arm64.deb
 [ -f "$deb" ] || fail "make deb ARCH=arm64 made no $(basename "$deb"): $(ls "$arm")"
 
-sh "$(dirname "$0")/package_test.sh" "$cpack" "$cmake" "$source" "$arm" "$version" "$id" ON arm64 ||
+sh "$(dirname "$0")/package_test.sh" "$cpack" "$cmake" "$source" "$arm" "$version" "$id" 1 arm64 ||
   fail "the arm64 package fails the package's checks"
 
 # The same files, modes and links as this machine's package.

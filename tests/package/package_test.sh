@@ -7,7 +7,7 @@
 # its title with the source and build trees out of reach. A package for
 # another architecture (arm64) has its levels run through qemu.
 #
-#   package_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID HARDENED [ARCH]
+#   package_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID HARDENED(1/0) [ARCH]
 set -eu
 
 cpack=$1
@@ -55,7 +55,7 @@ done
 # and in a release nothing about hardening or sections a program needs not.
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
   { cat "$work/lintian" >&2; fail "lintian reports an error or a warning"; }
-if [ "$hardened" = ON ] && grep -E "hardening-|binary-has-unneeded-section" "$work/lintian" >&2; then
+if [ "$hardened" = 1 ] && grep -E "hardening-|binary-has-unneeded-section" "$work/lintian" >&2; then
   fail "lintian finds programs not hardened, or with unneeded sections"
 fi
 
@@ -72,7 +72,7 @@ for n in 1 2 3 4; do
   program=$root/usr/bin/pelmora$n
   readelf -SW "$program" >"$work/sections"
   ! grep -qE '\] \.(comment|note) ' "$work/sections" || fail "pelmora$n keeps a .comment or .note section"
-  [ "$hardened" = ON ] || continue
+  [ "$hardened" = 1 ] || continue
   readelf -hW "$program" | grep -q 'Type: *DYN' || fail "pelmora$n is not position independent"
   readelf -lW "$program" | grep -q GNU_RELRO || fail "pelmora$n has no RELRO segment"
   readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW' || fail "pelmora$n does not bind at start (no BIND_NOW)"
@@ -164,6 +164,19 @@ for n in 1 2 3 4; do
     fail "the published metainfo has no screenshot of Level $n"
   [ -f "$source/docs/images/level$n.png" ] || fail "docs/images/level$n.png, its picture, is missing"
 done
+# And the man page points to the site (configured alone, nothing built).
+"$cmake" -S "$source" -B "$work/published" -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF \
+  -DPELMORA_HOMEPAGE=https://pelmora.example.org >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log" >&2; fail "no configuring with a homepage"; }
+LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$work/published/packaging/man/pelmora1.1.gz" \
+  >"$work/published.man" 2>"$work/man-warnings" || fail "man cannot show the page with a homepage"
+[ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings" >&2; fail "man warns about the page with a homepage"; }
+for shown in "$work/man" "$work/published.man"; do
+  ! grep -E '(^|[[:space:]])\.(UR|UE|MT|ME|TP|PP|br|BR?)([[:space:]]|$)' "$shown" >&2 ||
+    fail "the man page shows a request as text"
+done
+sed -n '/^SEE ALSO/,$p' "$work/published.man" | grep "Pelmora's site" | grep -qF "https://pelmora.example.org" ||
+  { cat "$work/published.man" >&2; fail "the man page with a homepage does not point to it"; }
 
 # The licence: the GPL, version 3 or later, for Pelmora in the copyright
 # file (Debian's machine-readable format) and in the metainfo, its text
