@@ -76,11 +76,11 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   std::remove(sound.c_str());
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow("Pelmora (Level 1)");
   for (int page = 0; page < 4; ++page) {
     x.Keys({"Return"});
-    if (page < 3) run.WaitForText("Press <Enter> to continue:");
+    if (page < 3) run.WaitForText(kContinuePrompt);
   }
   const std::size_t problem_start = run.Cursor();
   run.WaitForText("=");
@@ -118,12 +118,12 @@ TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow("Pelmora (Level 1)");
   // The title's prompt is the first wait: the sound device is tried there.
   std::this_thread::sleep_for(1s);
   x.Keys({"Return"});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
   const std::string err = run.Err();
