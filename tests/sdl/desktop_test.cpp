@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -448,6 +449,18 @@ TEST(Desktop, LosingTheDisplayEndsTheProgram) {
 }
 
 // No X server needed: without a display the start-up's error path is taken.
+// The start-up's prompt reads its line from the terminal, and keeps at most
+// 127 characters of it, as a line in graphics mode.
+TEST(Desktop, WithoutADisplayTheStartUpsLineKeepsAtMost127Characters) {
+  DesktopRun run(PELMORA1_PATH, "", {}, std::string(5000, 'x') + "\n");
+  EXPECT_EQ(run.WaitForExit(), 1);
+  const auto& records = run.RecordsSoFar();
+  const auto line = std::find_if(records.begin(), records.end(),
+                                 [](const TraceRecord& r) { return r.Is("ReadLine"); });
+  ASSERT_NE(line, records.end());
+  EXPECT_EQ(line->results.at(0), std::string(127, 'x'));
+}
+
 TEST(Desktop, WithoutADisplayTheStartUpSaysWhy) {
   struct Case {
     const char* display;
