@@ -98,3 +98,5 @@ void ShowLevel2Lessons() {
   ShowExamplePage();
   ShowYourTurnPage();
 }
+
+void ShowLevel2ExamplePage() { ShowExamplePage(); }
