@@ -10,10 +10,15 @@ const FILES = @FILES@;
 const PREFIX = "pelmora " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 
+// Each file is asked of the server only if the copy the browser already
+// has (the page and the level just loaded) is not the server's: the
+// browser's cache asks with that copy's validators, and a file that did not
+// change comes back as "not modified", without its body. So a first visit
+// fetches each file once, and a new build still brings every changed one.
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })));
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
     await self.skipWaiting();
   })());
 });

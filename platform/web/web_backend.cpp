@@ -41,6 +41,9 @@ class WebBackend : public Backend, public KeyTarget {
   void Present() override;
   void WillAwait(Awaited what) override { awaited_ = what; }
   void Tone(int hertz) override { speaker_.Tone(hertz); }
+  void ShowWords(const std::string& news, const std::string& screen) override {
+    screen_.ShowWords(news, screen);
+  }
 
   void Push(Keystroke keystroke) override {
     if (!keys_.Push(keystroke)) speaker_.FullBufferBeep();
