@@ -89,9 +89,9 @@ export async function waitForNews(driver, text, timeout = 10000) {
 // with a wrong digit first, which must be said to be wrong. `atScreen(kind,
 // seen)` is called at the title, the first lesson page, the first problem,
 // the feedback and the score ("title", "lesson", "problem", "feedback",
-// "score"). Returns the score screen's look and the answers typed.
-export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {} } = {}) {
-  let lines = 0;
+// "score"). `lines` Enters may have been pressed already. Returns the score
+// screen's look and the answers typed.
+export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {}, lines = 0 } = {}) {
   let keys = 0;
   let problems = 0;
   const typed = [];
