@@ -21,7 +21,7 @@ const TYPES = {
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
 };
-const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".svg", ".json", ".webmanifest"]);
+export const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".svg", ".json", ".webmanifest"]);
 
 // The file `name` in the address stands for, or null when it is not a file
 // inside `base` (a symbolic link that leads outside it included).

@@ -1,0 +1,132 @@
+// What a level page costs a tablet's battery while the pupil thinks: the
+// processor time of headless Chromium with Level 1 open, beside a second
+// Chromium with a still page (the list) over the same seconds, in three
+// places: at the title; in an answer slot after a buzz and a chime, once
+// the sound has rested; and the same with the sound muted by the Sound
+// button. Each is the whole browser's time (every process it started),
+// over WINDOW seconds.
+//   node bench/web_cpu.mjs [site folder] [window seconds]     (make web first)
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve } from "../web/serve.mjs";
+import { findChromium, TRACE } from "../tests/web/harness.mjs";
+import { answerFor, look, waitForRead } from "../tests/web/pupil.mjs";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const site = path.resolve(process.argv[2] || path.join(root, "build-web/site"));
+const seconds = Number(process.argv[3] || 30);
+const { chromium } = createRequire(path.join(root, "package.json"))("playwright-core");
+const TICKS = 100; // clock ticks a second on Linux
+
+// The processor time, in seconds, of `pid` and every process under it.
+function treeSeconds(pid) {
+  const parents = new Map();
+  const times = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parents.set(Number(name), Number(fields[1]));
+      times.set(Number(name), (Number(fields[11]) + Number(fields[12])) / TICKS);
+    } catch {}
+  }
+  let total = 0;
+  for (const [p] of times) {
+    for (let up = p; up; up = parents.get(up)) {
+      if (up === pid) {
+        total += times.get(p);
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+// The browser's own process: the one started with its profile folder.
+function browserPid(profile) {
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const command = readFileSync(`/proc/${name}/cmdline`, "utf8").split("\0");
+      if (command.includes(`--user-data-dir=${profile}`) && !command.some((a) => a.startsWith("--type=")))
+        return Number(name);
+    } catch {}
+  }
+  throw new Error("the browser's process was not found");
+}
+
+async function launch() {
+  const profile = mkdtempSync(path.join(tmpdir(), "pelmora-cpu-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    chromiumSandbox: !(process.getuid && process.getuid() === 0),
+    viewport: { width: 1024, height: 768 },
+    args: ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+      "--autoplay-policy=document-user-activation-required"],
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  return {
+    page, pid: browserPid(profile),
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Both browsers' processor time over the next `seconds`.
+async function measure(still, level) {
+  const before = [treeSeconds(still.pid), treeSeconds(level.pid)];
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const after = [treeSeconds(still.pid), treeSeconds(level.pid)];
+  const share = (i) => (100 * (after[i] - before[i])) / seconds;
+  return { still: share(0), level: share(1) };
+}
+
+const { server, url } = await serve(site);
+const still = await launch();
+const level = await launch();
+try {
+  await still.page.goto(`${url}index.html`);
+  await level.page.goto(`${url}play.html?level=1&PELMORA_TRACE=${TRACE}`);
+  const driver = { evaluate: (fn, arg) => level.page.evaluate(fn, arg) };
+  await waitForRead(driver, { lines: 0, keys: 0 });
+  // Once the site is kept for offline use, and things have settled.
+  await level.page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
+  }, null, { timeout: 60000, polling: 200 });
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const results = [["at the title", await measure(still, level)]];
+
+  for (let lines = 1; lines <= 4; ++lines) {
+    await level.page.keyboard.press("Enter");
+    await waitForRead(driver, { lines, keys: 0 });
+  }
+  const [n, d] = (await level.page.evaluate(look, TRACE)).words.map(answerFor).find(Boolean);
+  await level.page.keyboard.press(`Digit${(n + 1) % 10}`);
+  await waitForRead(driver, { lines: 4, keys: 1 });
+  await level.page.keyboard.press(`Digit${n}`);
+  await level.page.keyboard.press(`Digit${d}`);
+  await waitForRead(driver, { lines: 4, keys: 3 });
+  await level.page.waitForFunction(() => Module.pelmoraSpeaker.context.state === "suspended", null, { timeout: 10000 });
+  results.push(["in an answer slot after a buzz and a chime", await measure(still, level)]);
+
+  await level.page.click("#sound");
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  results.push(["the same, muted", await measure(still, level)]);
+
+  console.log(`Processor time over ${seconds} s, % of one core (headless Chromium, whole browser):`);
+  for (const [where, { still: s, level: l }] of results)
+    console.log(`  ${where.padEnd(44)} level ${l.toFixed(2)}%  still page ${s.toFixed(2)}%  ${(l / s).toFixed(2)}x`);
+} finally {
+  await still.close();
+  await level.close();
+  server.closeAllConnections();
+  server.close();
+}
