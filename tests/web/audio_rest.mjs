@@ -2,7 +2,7 @@
 // silence the audio context is suspended, the next tone (a buzz) runs it
 // again, at once, and muting with the Sound button suspends it whatever
 // plays. The level's timing does not change: the buzz after a rest lasts
-// as long on the level's clock as the one before it. Prints how long the
+// as long on the level's clock as the one before it, to the tick. Prints how long the
 // context took to run again for that tone.
 import { check, runTest, skipWithoutTools, snapshot, TRACE, traceLines, withBrowser } from "./harness.mjs";
 import { answerFor, look, waitForRead } from "./pupil.mjs";
@@ -84,7 +84,9 @@ runTest("the sound rests", async () => {
     console.log(`the context ran again ${(woke.at - tone.at).toFixed(1)} ms after the tone was asked for`);
     await waitForRead(driver, { lines: 4, keys: 4 });
     const lengths = buzzes((await snapshot(page)).trace);
-    check(lengths.length === 2 && lengths[0] === lengths[1], `the buzzes lasted ${lengths} hundredths`);
+    // A tone turned on after a key starts anywhere in a clock tick, so a
+    // buzz lasts 9 or 10 ticks: the two agree to the tick.
+    check(lengths.length === 2 && Math.abs(lengths[0] - lengths[1]) <= 6, `the buzzes lasted ${lengths} hundredths`);
 
     // Muted, it rests at once, and a tone does not wake it.
     await page.click("#sound");

@@ -209,7 +209,12 @@ runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}
     for (let i = 0; i < 300 && !(fromFolder ? i >= 40 : asked); ++i) await sleep(100);
     check(fromFolder || asked, "the level's title did not come");
     await browser.press("Enter");
-    const first = await waitForRead(browser, { lines: 1, keys: 0 });
+    // The context may take a moment to open the sound server's stream.
+    let first = await waitForRead(browser, { lines: 1, keys: 0 });
+    for (let i = 0; i < 50 && first.sound !== "running"; ++i) {
+      await sleep(100);
+      first = await browser.evaluate(look, TRACE);
+    }
     check(first.sound === "running", `after the first key the sound is ${first.sound}`);
 
     const { seen, typed } = await playToScore(browser, { wrongFirst: true, lines: 1 });
