@@ -17,7 +17,7 @@ import { answerFor, look, waitForRead } from "../tests/web/pupil.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.resolve(process.argv[2] || path.join(root, "build-web/site"));
-const seconds = Number(process.argv[3] || 30);
+const seconds = Number(process.argv[3] || 60);
 const { chromium } = createRequire(path.join(root, "package.json"))("playwright-core");
 const TICKS = 100; // clock ticks a second on Linux
 
@@ -118,6 +118,7 @@ try {
   results.push(["in an answer slot after a buzz and a chime", await measure(still, level)]);
 
   await level.page.click("#sound");
+  await level.page.mouse.move(0, 0);
   await new Promise((resolve) => setTimeout(resolve, 3000));
   results.push(["the same, muted", await measure(still, level)]);
 

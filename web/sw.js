@@ -32,12 +32,14 @@ self.addEventListener("activate", (event) => {
 });
 
 // The settings in an address (play.html?level=2&PELMORA_SOUND=off) do not
-// change the file.
+// change the file; the site's own address is its list.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || !request.url.startsWith(self.registration.scope)) return;
+  const scope = self.registration.scope;
+  if (request.method !== "GET" || !request.url.startsWith(scope)) return;
+  const root = request.url.split("?")[0] === scope;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    return (await cache.match(request, { ignoreSearch: true })) || fetch(request);
+    return (await cache.match(root ? "index.html" : request, { ignoreSearch: true })) || fetch(request);
   })());
 });
