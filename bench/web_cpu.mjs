@@ -1,16 +1,17 @@
 // What a level page costs a tablet's battery while the pupil thinks: the
 // processor time of headless Chromium with Level 1 open, beside a second
-// Chromium with a still page (the list) over the same seconds, in three
+// Chromium with a still page (the list, opened from its folder) over the
+// same seconds, in three
 // places: at the title; in an answer slot after a buzz and a chime, once
 // the sound has rested; and the same with the sound muted by the Sound
-// button. Each is the whole browser's time (every process it started),
-// over WINDOW seconds.
+// button. Each is the time of the browser's renderers (where the page and
+// its audio run), over WINDOW seconds, both browsers measured together.
 //   node bench/web_cpu.mjs [site folder] [window seconds]     (make web first)
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { serve } from "../web/serve.mjs";
 import { findChromium, TRACE } from "../tests/web/harness.mjs";
 import { answerFor, look, waitForRead } from "../tests/web/pupil.mjs";
@@ -19,29 +20,30 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.resolve(process.argv[2] || path.join(root, "build-web/site"));
 const seconds = Number(process.argv[3] || 60);
 const { chromium } = createRequire(path.join(root, "package.json"))("playwright-core");
-const TICKS = 100; // clock ticks a second on Linux
 
-// The processor time, in seconds, of `pid` and every process under it.
-function treeSeconds(pid) {
+// The processor time, in seconds, of the page renderers under `pid` (the
+// processes that run the page, its scripts and its audio): the nanoseconds
+// each of their threads ran (schedstat), so that even a small share is
+// measured to more than a clock tick.
+function treeSeconds(pid, renderers = true) {
   const parents = new Map();
-  const times = new Map();
   for (const name of readdirSync("/proc")) {
     if (!/^\d+$/.test(name)) continue;
     try {
       const stat = readFileSync(`/proc/${name}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      parents.set(Number(name), Number(fields[1]));
-      times.set(Number(name), (Number(fields[11]) + Number(fields[12])) / TICKS);
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]));
     } catch {}
   }
   let total = 0;
-  for (const [p] of times) {
-    for (let up = p; up; up = parents.get(up)) {
-      if (up === pid) {
-        total += times.get(p);
-        break;
-      }
-    }
+  for (const [p] of parents) {
+    let up = p;
+    while (up && up !== pid) up = parents.get(up);
+    if (up !== pid) continue;
+    try {
+      if (renderers && !readFileSync(`/proc/${p}/cmdline`, "utf8").includes("--type=renderer")) continue;
+      for (const task of readdirSync(`/proc/${p}/task`))
+        total += Number(readFileSync(`/proc/${p}/task/${task}/schedstat`, "utf8").split(" ")[0]) / 1e9;
+    } catch {}
   }
   return total;
 }
@@ -79,20 +81,23 @@ async function launch() {
   };
 }
 
-// Both browsers' processor time over the next `seconds`.
+// Both browsers' processor time over the next `seconds`: their renderers,
+// and all of each browser.
 async function measure(still, level) {
-  const before = [treeSeconds(still.pid), treeSeconds(level.pid)];
+  const read = () => [still, level].flatMap((b) => [treeSeconds(b.pid), treeSeconds(b.pid, false)]);
+  const before = read();
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const after = [treeSeconds(still.pid), treeSeconds(level.pid)];
+  const after = read();
   const share = (i) => (100 * (after[i] - before[i])) / seconds;
-  return { still: share(0), level: share(1) };
+  return { still: share(0), level: share(2), stillAll: share(1), levelAll: share(3) };
 }
 
 const { server, url } = await serve(site);
 const still = await launch();
 const level = await launch();
 try {
-  await still.page.goto(`${url}index.html`);
+  // The same list, from the site's folder: no service worker keeps it.
+  await still.page.goto(pathToFileURL(path.join(site, "index.html")).href);
   await level.page.goto(`${url}play.html?level=1&PELMORA_TRACE=${TRACE}`);
   const driver = { evaluate: (fn, arg) => level.page.evaluate(fn, arg) };
   await waitForRead(driver, { lines: 0, keys: 0 });
@@ -122,9 +127,13 @@ try {
   await new Promise((resolve) => setTimeout(resolve, 3000));
   results.push(["the same, muted", await measure(still, level)]);
 
-  console.log(`Processor time over ${seconds} s, % of one core (headless Chromium, whole browser):`);
-  for (const [where, { still: s, level: l }] of results)
-    console.log(`  ${where.padEnd(44)} level ${l.toFixed(2)}%  still page ${s.toFixed(2)}%  ${(l / s).toFixed(2)}x`);
+  console.log(`Processor time over ${seconds} s, % of one core (headless Chromium: the page's renderer, and the whole browser):`);
+  for (const [where, r] of results) {
+    console.log(`  ${where.padEnd(44)} level ${r.level.toFixed(3)}%  still page ${r.still.toFixed(3)}%  ` +
+      `${(r.level / r.still).toFixed(2)}x`);
+    console.log(`  ${"  (the whole browsers)".padEnd(44)} level ${r.levelAll.toFixed(3)}%  still page ` +
+      `${r.stillAll.toFixed(3)}%  ${(r.levelAll / r.stillAll).toFixed(2)}x`);
+  }
 } finally {
   await still.close();
   await level.close();

@@ -19,8 +19,10 @@ namespace {
 // The longest the program stays away from its loop, so that Ctrl+Break is
 // heard soon.
 constexpr std::int64_t kLongestSleepMicros = 50000;
-// A wait for a key with nothing to show wakes this seldom.
-constexpr int kIdleMillis = 1000;
+// A wait for a key with nothing to show wakes this seldom: a key, a tap
+// and Ctrl+Break wake it at once, and a still page costs the battery
+// nothing.
+constexpr int kIdleMillis = 60000;
 
 int MillisFor(std::int64_t micros) {
   return static_cast<int>((std::max<std::int64_t>(micros, 0) + 999) / 1000);
