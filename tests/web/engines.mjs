@@ -79,12 +79,20 @@ async function stop(child) {
 // A PulseAudio server with a null sink, in a folder of its own; the
 // browsers play into it. Without one, Firefox makes no sound at all.
 async function startSound(folder) {
-  if (!onPath("pulseaudio")) return { env: {}, child: null };
+  const needed = engine === "firefox";
+  if (!onPath("pulseaudio")) {
+    if (needed) skip("pulseaudio (Debian package pulseaudio) is not installed: Firefox plays no sound without it");
+    return { env: {}, child: null };
+  }
   const socket = path.join(folder, "native");
   const child = start("pulseaudio", ["-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
     "-L", "module-null-sink", "-L", `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
   { env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder } });
   for (let i = 0; i < 50 && !existsSync(socket); ++i) await sleep(100);
+  if (needed && !existsSync(socket)) {
+    await stop(child);
+    skip("PulseAudio did not start: Firefox plays no sound without it");
+  }
   return { env: existsSync(socket) ? { PULSE_SERVER: `unix:${socket}` } : {}, child };
 }
 
