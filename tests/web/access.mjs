@@ -5,7 +5,9 @@
 // the screen's words and, at the problem, its picture in words. Tab and
 // Shift+Tab reach every control of the level's page with a visible focus
 // ring, Enter and Space work the focused one, and the level is played to
-// its score with the keyboard alone, its answers read from the page's words.
+// its score with the keyboard alone, its answers read from the page's words;
+// a wrong digit is said with "Sorry...try again", each right answer with
+// "Great Job!!!".
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -82,6 +84,7 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     const said = {};
     const { typed } = await playToScore(driver, {
       wrongFirst: true,
+      praised: true,
       atScreen: async (kind, seen) => {
         if (kind === "score") seen = await waitForNews(driver, "Your score was");
         await expectNoViolations(page, `Level 1's ${kind}`);
@@ -95,7 +98,10 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     check(said.title.words.includes("Pelmora (Level 1)"), `the title says ${said.title.words}`);
     check(said.lesson.words.includes("Background:"), `the lesson says ${said.lesson.words}`);
     check(said.problem.words.filter(answerFor).length === 1, `the problem says ${said.problem.words}`);
-    check(said.feedback.news.includes("Sorry...try again"), `the feedback said ${said.feedback.news}`);
+    // The wrong digit as it was typed, then the answer to it.
+    const wrong = String((typed[0] + 1) % 10);
+    check(JSON.stringify(said.feedback.news) === JSON.stringify([wrong, "Sorry...try again"]),
+      `the feedback said ${JSON.stringify(said.feedback.news)}`);
     const score = said.score.words;
     check(JSON.stringify(score) === JSON.stringify(["Your score was", "4 out of 5", "Pretty Good!", "Press <Enter> to exit:"]),
       `the score screen says ${JSON.stringify(score)}`);

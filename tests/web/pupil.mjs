@@ -91,7 +91,8 @@ export async function waitForNews(driver, text, timeout = 10000) {
 // the feedback and the score ("title", "lesson", "problem", "feedback",
 // "score"). `lines` Enters may have been pressed already. Returns the score
 // screen's look and the answers typed.
-export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {}, lines = 0 } = {}) {
+// With `praised`, each right answer must be said to be right.
+export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {}, lines = 0, praised = false } = {}) {
   let keys = 0;
   let problems = 0;
   const typed = [];
@@ -120,6 +121,7 @@ export async function playToScore(driver, { wrongFirst = false, atScreen = async
     }
     await driver.press(String(n));
     await driver.press(String(d));
+    if (praised) await waitForNews(driver, "Great Job!!!");
     keys += 2;
     typed.push(n, d);
     ++problems;
