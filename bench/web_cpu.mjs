@@ -13,7 +13,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { serve } from "../web/serve.mjs";
-import { findChromium, TRACE } from "../tests/web/harness.mjs";
+import { findChromium, snapshot, TRACE } from "../tests/web/harness.mjs";
 import { answerFor, look, waitForRead } from "../tests/web/pupil.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -92,6 +92,27 @@ async function measure(still, level) {
   return { still: share(0), level: share(2), stillAll: share(1), levelAll: share(3) };
 }
 
+// The answer to Level 1's problem from its trace, for an older build that
+// does not describe its pictures: the red blocks (26-pixel bars in colour
+// 4) and all blocks drawn since the last read.
+function blocksDrawn(trace) {
+  const lines = trace.trim().split("\n");
+  let since = lines.length - 1;
+  while (since > 0 && !/ Read(Key|Line) /.test(lines[since])) --since;
+  let colour = 0;
+  let red = 0;
+  let all = 0;
+  for (const line of lines.slice(since)) {
+    const [, name, ...args] = line.split(" ");
+    if (name === "SetFillStyle") colour = Number(args[1]);
+    if (name === "Bar" && Number(args[2]) - Number(args[0]) === 25 && Number(args[3]) - Number(args[1]) === 25) {
+      ++all;
+      if (colour === 4) ++red;
+    }
+  }
+  return [red, all];
+}
+
 const { server, url } = await serve(site);
 const still = await launch();
 const level = await launch();
@@ -113,13 +134,17 @@ try {
     await level.page.keyboard.press("Enter");
     await waitForRead(driver, { lines, keys: 0 });
   }
-  const [n, d] = (await level.page.evaluate(look, TRACE)).words.map(answerFor).find(Boolean);
+  const [n, d] = (await level.page.evaluate(look, TRACE)).words.map(answerFor).find(Boolean) ||
+    blocksDrawn((await snapshot(level.page)).trace);
   await level.page.keyboard.press(`Digit${(n + 1) % 10}`);
   await waitForRead(driver, { lines: 4, keys: 1 });
   await level.page.keyboard.press(`Digit${n}`);
   await level.page.keyboard.press(`Digit${d}`);
   await waitForRead(driver, { lines: 4, keys: 3 });
-  await level.page.waitForFunction(() => Module.pelmoraSpeaker.context.state === "suspended", null, { timeout: 10000 });
+  // Once the sound has rested (a build whose sound never rests is measured
+  // as it is, after the same time).
+  await level.page.waitForFunction(() => Module.pelmoraSpeaker.context.state === "suspended", null, { timeout: 8000 })
+    .catch(() => console.log("the sound did not rest"));
   results.push(["in an answer slot after a buzz and a chime", await measure(still, level)]);
 
   await level.page.click("#sound");
