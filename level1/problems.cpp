@@ -3,6 +3,7 @@
 // denominator.
 #include <cstdint>
 
+#include "descriptions.h"
 #include "framework.h"
 #include "level1.h"
 #include "pelmora/graphics.h"
@@ -40,6 +41,7 @@ void PoseBlockProblem() {
     DrawBlock(Yellow);
   else
     DrawBlock(Random(2) == 1 ? Red : Yellow);
+  DescribeBlockRow(total, red);
 
   blockX = static_cast<std::int16_t>(blockX + 40);
   OutTextXY(blockX, rowY, "=");

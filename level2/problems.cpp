@@ -4,6 +4,7 @@
 // them as the denominator.
 #include <cstdint>
 
+#include "descriptions.h"
 #include "framework.h"
 #include "level2.h"
 #include "pelmora/graphics.h"
@@ -135,6 +136,7 @@ void PoseObjectProblem() {
   RedCount = 0;
   DrawObjectOutline(Shape);
   RedCount = ColourSections(Shape);
+  DescribeShape(SectionCount, RedCount);
 
   FirstTry = 1;
   SetColor(PageColor);

@@ -2,6 +2,7 @@
 // followed by an empty stacked fraction for the pupil's two digits.
 #include <cstdint>
 
+#include "descriptions.h"
 #include "framework.h"
 #include "level3.h"
 #include "pelmora/graphics.h"
@@ -29,6 +30,7 @@ void PoseWordProblem(std::int16_t lineY) {
   const std::int16_t n = static_cast<std::int16_t>(1 + Random(d - 1));
   FirstTry = 1;
   const std::int16_t barX = WriteFractionWords(n, d, 5, lineY);
+  DescribeFraction(n, d);
   DrawFractionBarAt(barX, lineY);
 
   const std::int16_t msgY = static_cast<std::int16_t>(lineY + 3 * LineStep);

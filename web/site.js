@@ -3,6 +3,15 @@
 "use strict";
 
 window.PelmoraSite = (function () {
+  // The texts the pages' scripts show, in one place.
+  const texts = {
+    soundOn: "Sound on",
+    soundOff: "Sound off",
+    fullScreen: "Full screen",
+    leaveFullScreen: "Leave full screen",
+    levelHeading: (name) => `Pelmora, ${name}`,
+  };
+
   // The settings the desktop takes from the environment (PELMORA_SOUND=off,
   // PELMORA_ADAPTER=ega) come in the page's address.
   function settingsOf(search) {
@@ -42,5 +51,5 @@ window.PelmoraSite = (function () {
     });
   }
 
-  return { settingsOf, address, carrySettings, keepForOffline };
+  return { texts, settingsOf, address, carrySettings, keepForOffline };
 })();
