@@ -5,6 +5,7 @@
 # From CMake: include() this file and call pelmora_write_metainfo.
 # As a script: cmake -DOUT=... -DID=... -DHOMEPAGE=... -P metainfo.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
 
@@ -33,7 +34,7 @@ function(pelmora_write_metainfo out id homepage)
     string(REGEX REPLACE "/+$" "" homepage "${homepage}")
     set(URL_XML "  <url type=\"homepage\">${homepage}/</url>\n")
     string(APPEND SCREENSHOTS_XML "  <screenshots>\n")
-    foreach(n 1 2 3 4)
+    foreach(n IN LISTS PELMORA_LEVELS)
       set(type "")
       if(n EQUAL 1)
         set(type " type=\"default\"")
@@ -46,6 +47,13 @@ function(pelmora_write_metainfo out id homepage)
     endforeach()
     string(APPEND SCREENSHOTS_XML "  </screenshots>\n")
   endif()
+
+  set(LAUNCHABLES_XML "")
+  set(BINARIES_XML "")
+  foreach(n IN LISTS PELMORA_LEVELS)
+    string(APPEND LAUNCHABLES_XML "  <launchable type=\"desktop-id\">pelmora${n}.desktop</launchable>\n")
+    string(APPEND BINARIES_XML "    <binary>pelmora${n}</binary>\n")
+  endforeach()
 
   pelmora_read_releases(${here}/releases)
   set(RELEASES_XML "")

@@ -36,7 +36,9 @@
     document.getElementById("message-back").focus();
   }
 
-  if (!/^[1-4]$/.test(level)) {
+  // The build's levels, filled in as the site is built.
+  const levels = "@PELMORA_LEVELS_LINE@".split(" ");
+  if (!levels.includes(level)) {
     fail(`There is no level "${level}" here: the levels are 1 to 4.`);
     return;
   }

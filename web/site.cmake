@@ -4,7 +4,9 @@
 # it all for use offline, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages index.html play.html site.js controls.js play.js style.css manifest.webmanifest)
+set(site_pages index.html play.html site.js controls.js style.css manifest.webmanifest)
+# play.js takes the list of levels from the build.
+set(site_made play.js)
 set(icon_sizes 180 192 512)
 
 set(site_outputs)
@@ -13,6 +15,12 @@ foreach(page ${site_pages})
     OUTPUT ${site_dir}/${page}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page}
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${page})
+  list(APPEND site_outputs ${site_dir}/${page})
+endforeach()
+
+string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
+foreach(page ${site_made})
+  configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page} @ONLY)
   list(APPEND site_outputs ${site_dir}/${page})
 endforeach()
 
@@ -28,7 +36,7 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/web/icon.mjs ${PROJECT_SOURCE_DIR}/data/pelmora.svg)
 list(APPEND site_outputs ${icons})
 
-foreach(level 1 2 3 4)
+foreach(level IN LISTS PELMORA_LEVELS)
   if(TARGET pelmora${level})
     add_custom_command(
       OUTPUT ${site_dir}/pelmora${level}.js
