@@ -9,12 +9,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
 
+# The package's description, the levels' lines filled in (@LEVELS_TEXT@).
+function(pelmora_read_description file out)
+  file(READ ${file} text)
+  pelmora_levels_sentence("Level N" " " sentence)
+  pelmora_wrap("${sentence}" LEVELS_TEXT)
+  string(CONFIGURE "${text}" text @ONLY)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(pelmora_write_metainfo out id homepage)
   set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(ID ${id})
   set(SUMMARY ${PELMORA_SUMMARY})
 
-  file(READ ${here}/description text)
+  pelmora_read_description(${here}/description text)
   # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
   string(ASCII 31 aside)
   string(REPLACE ";" "${aside}" text "${text}")
