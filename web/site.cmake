@@ -24,16 +24,7 @@ foreach(page ${site_made})
   list(APPEND site_outputs ${site_dir}/${page})
 endforeach()
 
-set(icons)
-foreach(size ${icon_sizes})
-  list(APPEND icons ${site_dir}/icon-${size}.png)
-endforeach()
-add_custom_command(
-  OUTPUT ${icons}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
-  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.mjs
-          ${PROJECT_SOURCE_DIR}/data/pelmora.svg ${site_dir} ${icon_sizes}
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/icon.mjs ${PROJECT_SOURCE_DIR}/data/pelmora.svg)
+pelmora_icons(icons ${site_dir} icon- ${icon_sizes})
 list(APPEND site_outputs ${icons})
 
 foreach(level IN LISTS PELMORA_LEVELS)
