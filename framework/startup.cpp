@@ -3,10 +3,12 @@
 // only place where a run can fail, and the only writer of standard output.
 #include <string>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "pelmora/console.h"
 #include "pelmora/graphics.h"
 #include "pelmora/keyboard.h"
+#include "pelmora/language.h"
 #include "pelmora/random.h"
 
 RegisteredImage DriverTable[LinkedDriverCount] = {
@@ -24,11 +26,13 @@ RegisteredImage FontTable[4] = {
 
 void AbortWithGraphError(const char* what) {
   // The failed registration left its error for GraphResult.
-  WriteLine(std::string(what) + ": " + GraphErrorMsg(GraphResult()));
+  WriteLine(std::string(what) + ": " + Texts->framework.graphErrorMessage(GraphResult()));
   Exit(1);
 }
 
 void StartGraphics() {
+  // Chosen first: a failed start-up speaks the pupil's language too.
+  Texts = &CourseTextsFor(CourseLanguage());
   for (const RegisteredImage& driver : DriverTable)
     if (RegisterBGIdriver(driver.image) < 0) AbortWithGraphError(driver.name);
   for (const RegisteredImage& font : FontTable)
@@ -42,8 +46,9 @@ void StartGraphics() {
 
   const std::int16_t code = static_cast<std::int16_t>(GraphResult());
   if (code != grOk) {
-    WriteLine(std::string("Graphics error: ") + GraphErrorMsg(code));
-    WriteLine("Program aborted...");
+    WriteLine(std::string(Texts->framework.graphicsError) +
+              Texts->framework.graphErrorMessage(code));
+    WriteLine(Texts->framework.programAborted);
     // The pupil gets to read the message before the program ends.
     ReadLine();
     Exit(1);
@@ -66,8 +71,8 @@ void ShowTitleScreen(const char* title) {
   SetTextStyle(GothicFont, HorizDir, 1);
   SetTextJustify(CenterText, CenterText);
   SetColor(PageColor);
-  OutTextXY(PageX, PageY, "Shareware Version");
-  PageY = static_cast<std::int16_t>(PageY + TextHeight("Shareware Version") + 8);
+  OutTextXY(PageX, PageY, Texts->framework.shareware);
+  PageY = static_cast<std::int16_t>(PageY + TextHeight(Texts->framework.shareware) + 8);
 
   StepPageColor();
   SetTextStyle(SansSerifFont, HorizDir, 3);

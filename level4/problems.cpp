@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "level4.h"
 #include "pelmora/graphics.h"
@@ -61,8 +62,9 @@ void PoseSumProblem() {
 void RunLevel4Problems() {
   BeginPage(4);
   Randomize();
-  OutTextXY(5, 5, "Add or subtract the fractions.");
+  DrawFirstLine(5, 5, Texts->level4.question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
+  DrawOtherLines(Texts->level4.question);
   ProblemCount = 5;
   Score = 0;
   for (int problem = 0; problem < ProblemCount; ++problem) PoseSumProblem();

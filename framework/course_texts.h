@@ -1,0 +1,114 @@
+// Every word the course shows, in one table per language (languages/*.cpp).
+// Texts are UTF-8. A text of several lines holds them separated by '\n':
+// each line is drawn where the English line of the same place is, and the
+// lines after it follow a line step apart, so a translation may take more
+// lines than the English where the page has room. A line must fit the
+// screen as it stands: it is never broken or clipped when drawn.
+#pragma once
+
+#include <cstdint>
+
+// A line with one part drawn apart: in the highlight colour (a word being
+// taught) or after a pause. `before` is drawn first and measured with its
+// trailing blanks, which are not drawn; its earlier lines, if any, come
+// before it. `after` continues on the same line; its later lines follow.
+struct SplitLine {
+  const char* before;
+  const char* word;
+  const char* after;
+};
+
+// A fraction in words as Level 3's problems write it: the pieces are drawn
+// one after the other, abutting ("three-" "fifth" "s"); an empty piece is
+// not drawn.
+struct FractionWords {
+  const char* numeral;
+  const char* denominator;
+  const char* ending;
+};
+
+struct FrameworkTexts {
+  const char* shareware;       // the title screen's second line
+  const char* pressToContinue;
+  const char* pressToExit;
+  const char* tryAgain;
+  const char* greatJob;
+  const char* scoreWas;        // the score numbers stand under its two ends
+  const char* outOf;
+  const char* gradeAll;        // every problem right on the first try
+  const char* gradeMore;       // more than half
+  const char* gradeFewer;
+  const char* graphicsError;   // followed by the error's message
+  const char* programAborted;
+  // The message of a graphics error code, as GraphErrorMsg gives it.
+  const char* (*graphErrorMessage)(int code);
+};
+
+struct Level1Texts {
+  const char* fractionPage;     // up to the stacked 3/5
+  const char* fractionMeaning;  // after it, up to the word taught
+  SplitLine fractionCalled;
+  const char* namesPage;        // up to the stacked 3/5
+  const char* namesTop;
+  SplitLine numeratorNamed;
+  SplitLine denominatorNamed;
+  const char* blocksPage;       // above the row of blocks
+  SplitLine placeDigits;        // "word" is drawn after the numerator's 3
+  const char* question;
+};
+
+struct Level2Texts {
+  const char* backgroundPage;
+  const char* exampleHeading;
+  const char* exampleSaid;      // under the pentagon, before the fraction
+  const char* yourTurnHeading;
+  const char* countRed;         // before the numerator appears
+  const char* countAll;         // before the denominator appears
+  const char* question;
+};
+
+struct Level3Texts {
+  const char* overviewPage;     // up to the stacked 3/5
+  const char* overviewSaid;     // after it
+  const char* writingRule;
+  const char* writingNext;      // two empty lines lower
+  const char* pluralRule;       // the rule page: how the words change
+  const char* pluralNext;       // two empty lines lower
+  const char* previewPage;      // before the sample fraction
+  const char* question;
+  // Every fraction N/D the lessons and problems write (N 1..8, D 2..9;
+  // the lessons also 3/2).
+  FractionWords (*words)(int numerator, int denominator);
+};
+
+struct Level4Texts {
+  const char* overviewPage;
+  SplitLine commonDenominator;
+  const char* exampleHeading;
+  const char* exampleSaid;      // under the pentagon
+  const char* addingRule;
+  const char* addingExamples;   // after a pause
+  const char* subtractingRule;
+  const char* subtractingExamples;  // after a pause and an empty line
+  const char* samplePage;
+  const char* question;
+};
+
+struct CourseTexts {
+  const char* code;  // "en", as the language setting names it
+  FrameworkTexts framework;
+  Level1Texts level1;
+  Level2Texts level2;
+  Level3Texts level3;
+  Level4Texts level4;
+};
+
+// The languages in the order the page offers them, English first.
+extern const CourseTexts* const CourseLanguages[];
+extern const int CourseLanguageCount;
+// The texts of the language the platform reports; English for one it does
+// not know.
+const CourseTexts& CourseTextsFor(const char* code);
+
+// The texts in use, chosen once at the start.
+extern const CourseTexts* Texts;
