@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "composed_glyphs.h"
 #include "font_image_format.h"
 #include "image_header.h"
 
@@ -162,9 +163,11 @@ class ByteWriter {
   std::vector<unsigned char> bytes_;
 };
 
-std::vector<unsigned char> MakeBody(const Recipe& recipe,
-                                    const std::vector<GlyphSet>& sets) {
-  int top = 0, bottom = 0;
+// The vertical extent of the ASCII glyphs of every set: the letters beyond
+// ASCII are made to fit inside it, so that they change no scale.
+void Extent(const std::vector<GlyphSet>& sets, int& top, int& bottom) {
+  top = 0;
+  bottom = 0;
   for (const GlyphSet& set : sets) {
     for (const Glyph& glyph : set.glyphs) {
       for (const auto& stroke : glyph.strokes) {
@@ -175,6 +178,25 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
       }
     }
   }
+}
+
+void WriteGlyph(ByteWriter& body, const Glyph& glyph) {
+  body.I8(glyph.left);
+  body.I8(glyph.right);
+  body.U8(static_cast<int>(glyph.strokes.size()));
+  for (const auto& stroke : glyph.strokes) {
+    body.U8(static_cast<int>(stroke.size()));
+    for (Point p : stroke) {
+      body.I8(p.x);
+      body.I8(p.y);
+    }
+  }
+}
+
+std::vector<unsigned char> MakeBody(const Recipe& recipe, std::vector<GlyphSet>& sets) {
+  int top = 0, bottom = 0;
+  Extent(sets, top, bottom);
+  for (GlyphSet& set : sets) set.beyond = ComposeGlyphs(set.glyphs, top, bottom);
   ByteWriter body;
   body.U8(kFormatVersion);
   body.U8(recipe.number);
@@ -190,19 +212,12 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
   body.U8(static_cast<int>(sets.size()));
   for (const GlyphSet& set : sets) {
     body.U8(set.limit);
-    for (const Glyph& glyph : set.glyphs) {
-      body.I8(glyph.left);
-      body.I8(glyph.right);
-      body.U8(static_cast<int>(glyph.strokes.size()));
-      for (const auto& stroke : glyph.strokes) {
-        body.U8(static_cast<int>(stroke.size()));
-        for (Point p : stroke) {
-          body.I8(p.x);
-          body.I8(p.y);
-        }
-      }
-    }
+    for (const Glyph& glyph : set.glyphs) WriteGlyph(body, glyph);
   }
+  body.U8(static_cast<int>(ComposedCodes().size()));
+  for (int code : ComposedCodes()) body.U16(code);
+  for (const GlyphSet& set : sets)
+    for (const Glyph& glyph : set.beyond) WriteGlyph(body, glyph);
   return body.Bytes();
 }
 
@@ -256,9 +271,9 @@ int main(int argc, char** argv) {
     std::vector<GlyphSet> sets;
     if (recipe.small_sizes_file != nullptr) {
       sets.push_back({recipe.small_sizes_limit,
-                      ReadJhf(folder + "/" + recipe.small_sizes_file)});
+                      ReadJhf(folder + "/" + recipe.small_sizes_file), {}});
     }
-    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file)});
+    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file), {}});
     WriteArray(out, recipe, MakeImage(MakeBody(recipe, sets)));
   }
   // Written in one go, so that a failed run leaves no half file behind.

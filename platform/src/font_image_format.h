@@ -12,7 +12,10 @@
 //       u8 the largest text box height in pixels the set is drawn at
 //          (255: any), then per glyph: i8 left, i8 right, u8 stroke count,
 //          per stroke: u8 point count, then i8 x, i8 y per point
+//   u8  number of letters beyond ASCII, then their code points (u16 each,
+//       each once), then per set those glyphs, as above
 //
+// Text is UTF-8: a letter beyond ASCII is found by its code point.
 // Font units run x to the right and y downwards, as in the .jhf files.
 #pragma once
 
@@ -21,7 +24,7 @@
 namespace pelmora::font_image {
 
 constexpr char kMagic[4] = {'P', 'F', 'N', 'T'};
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 constexpr int kFirstChar = 32;
 constexpr int kGlyphCount = 95;  // 32..126
 constexpr int kAnyHeight = 255;
@@ -37,10 +40,12 @@ struct Glyph {
   std::vector<std::vector<Point>> strokes;
 };
 
-// The glyphs drawn at text box heights up to `limit` pixels.
+// The glyphs drawn at text box heights up to `limit` pixels: the ASCII ones
+// from the blank on, then the letters beyond ASCII.
 struct GlyphSet {
   int limit = kAnyHeight;
   std::vector<Glyph> glyphs;
+  std::vector<Glyph> beyond;
 };
 
 }  // namespace pelmora::font_image

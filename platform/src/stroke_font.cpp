@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "font_image_format.h"
 #include "image_header.h"
+#include "utf8.h"
 
 namespace pelmora {
 
@@ -86,7 +88,7 @@ class ImageFont final : public StrokeFont {
     const Scale scale = ScaleFor(size);
     const GlyphSet& set = SetFor(scale);
     int width = 0;
-    for (char c : text) width += Advance(GlyphFor(set, c), scale);
+    for (std::size_t at = 0; at < text.size();) width += Advance(GlyphAt(set, text, at), scale);
     return width;
   }
 
@@ -102,8 +104,8 @@ class ImageFont final : public StrokeFont {
 
     std::vector<Segment> drawn;
     int pen = left;
-    for (char c : text) {
-      const Glyph& glyph = GlyphFor(set, c);
+    for (std::size_t at = 0; at < text.size();) {
+      const Glyph& glyph = GlyphAt(set, text, at);
       drawn.clear();
       for (const auto& stroke : glyph.strokes) {
         auto to_pixel = [&](Point p) {
@@ -164,11 +166,16 @@ class ImageFont final : public StrokeFont {
     return sets_.back();
   }
 
-  // Characters without a glyph of their own stand as a blank.
-  static const Glyph& GlyphFor(const GlyphSet& set, char c) {
-    const int code = static_cast<unsigned char>(c);
-    if (code < kFirstChar || code >= kFirstChar + kGlyphCount) return set.glyphs[0];
-    return set.glyphs[code - kFirstChar];
+  // The glyph of the UTF-8 character at text[at], moving `at` past it.
+  // Characters without a glyph of their own stand as a blank, and so does
+  // each byte that does not start a whole UTF-8 character.
+  const Glyph& GlyphAt(const GlyphSet& set, std::string_view text, std::size_t& at) const {
+    const int code = NextUtf8(text, at);
+    if (code >= kFirstChar && code < kFirstChar + kGlyphCount) return set.glyphs[code - kFirstChar];
+    const auto found = std::lower_bound(beyond_codes_.begin(), beyond_codes_.end(),
+                                        std::pair<int, std::size_t>(code, 0));
+    if (found != beyond_codes_.end() && found->first == code) return set.beyond[found->second];
+    return set.glyphs[0];
   }
 
   bool ParseGlyph(BodyReader& in, Glyph& glyph) const;
@@ -180,6 +187,9 @@ class ImageFont final : public StrokeFont {
   int top_ = 0;
   int bottom_ = 0;
   std::vector<GlyphSet> sets_;
+  // The letters beyond ASCII: code point and index into each set's beyond,
+  // sorted by code point.
+  std::vector<std::pair<int, std::size_t>> beyond_codes_;
 };
 
 std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
@@ -219,6 +229,22 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
     }
   }
   if (font->sets_.back().limit != kAnyHeight) return nullptr;
+  const std::size_t beyond_count = in.U8();
+  for (std::size_t i = 0; i < beyond_count; ++i) {
+    const int code = in.U16();
+    // ASCII has its own glyphs; a code given twice would hide one glyph.
+    if (code < 0x80) return nullptr;
+    font->beyond_codes_.push_back({code, i});
+  }
+  std::sort(font->beyond_codes_.begin(), font->beyond_codes_.end());
+  for (std::size_t i = 1; i < font->beyond_codes_.size(); ++i)
+    if (font->beyond_codes_[i].first == font->beyond_codes_[i - 1].first) return nullptr;
+  for (GlyphSet& set : font->sets_) {
+    set.beyond.resize(beyond_count);
+    for (Glyph& glyph : set.beyond) {
+      if (!font->ParseGlyph(in, glyph)) return nullptr;
+    }
+  }
   if (in.Failed() || !in.AtEnd()) return nullptr;
   return font;
 }

@@ -364,7 +364,7 @@ TEST(FromImage, RefusesMalformedBodies) {
     unsigned char value;
   };
   const Case cases[] = {
-      {"unknown format version", body, 2},
+      {"unknown format version", body, 3},
       {"font number out of range", body + 1, 5},
       {"empty name", body + 2, 0},
       {"zero height", metrics, 0},
