@@ -5,9 +5,9 @@
 #
 #   cmake -DROOT=<source tree> -DPLATFORM_INCLUDE=<folder of pelmora/> -P tutor_includes.cmake
 #
-# ROOT holds framework/ and level1/, level2/, ...; each file may use the
+# ROOT holds framework/, level1/, level2/, ... and languages/; each file may use the
 # headers of framework/ and of its own folder.
-file(GLOB tutor_dirs LIST_DIRECTORIES true ${ROOT}/framework ${ROOT}/level*)
+file(GLOB tutor_dirs LIST_DIRECTORIES true ${ROOT}/framework ${ROOT}/level* ${ROOT}/languages)
 set(faults "")
 foreach(dir ${tutor_dirs})
   if(NOT IS_DIRECTORY ${dir})

@@ -1,0 +1,51 @@
+#include "said_fractions.h"
+
+#include <stdexcept>
+
+namespace pelmora::test {
+namespace {
+
+const std::vector<SaidFraction> kEnglish = {
+#include "words_en.inc"
+};
+const std::vector<SaidFraction> kGerman = {
+#if __has_include("words_de.inc")
+#include "words_de.inc"
+#else
+#include "words_en.inc"
+#endif
+};
+const std::vector<SaidFraction> kFrench = {
+#if __has_include("words_fr.inc")
+#include "words_fr.inc"
+#else
+#include "words_en.inc"
+#endif
+};
+const std::vector<SaidFraction> kSpanish = {
+#if __has_include("words_es.inc")
+#include "words_es.inc"
+#else
+#include "words_en.inc"
+#endif
+};
+
+}  // namespace
+
+const char* const kLanguageCodes[4] = {"en", "de", "fr", "es"};
+
+const std::vector<SaidFraction>& SaidFractions(std::string_view code) {
+  if (code == "en") return kEnglish;
+  if (code == "de") return kGerman;
+  if (code == "fr") return kFrench;
+  if (code == "es") return kSpanish;
+  throw std::invalid_argument("no words for language " + std::string(code));
+}
+
+const SaidFraction* FindSaid(std::string_view code, std::string_view text) {
+  for (const SaidFraction& f : SaidFractions(code))
+    if (text == f.text) return &f;
+  return nullptr;
+}
+
+}  // namespace pelmora::test
