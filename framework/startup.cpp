@@ -2,6 +2,7 @@
 // program's own image, so nothing is ever read from disk; the start-up is the
 // only place where a run can fail, and the only writer of standard output.
 #include <string>
+#include <string_view>
 
 #include "course_texts.h"
 #include "framework.h"
@@ -24,9 +25,25 @@ RegisteredImage FontTable[4] = {
     {"Triplex", TriplexFontImage},
 };
 
+namespace {
+
+// A graphics error's message in the language in use. The reason the system
+// gave for it, in parentheses at the end of the platform's message, is its
+// own words and is kept as they are.
+std::string GraphErrorText(int code) {
+  const std::string_view said = GraphErrorMsg(code);
+  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return std::string(said);
+  std::string text = Texts->framework.graphErrorMessage(code);
+  const std::size_t reason = said.rfind(" (");
+  if (reason != std::string_view::npos && said.ends_with(')')) text += said.substr(reason);
+  return text;
+}
+
+}  // namespace
+
 void AbortWithGraphError(const char* what) {
   // The failed registration left its error for GraphResult.
-  WriteLine(std::string(what) + ": " + Texts->framework.graphErrorMessage(GraphResult()));
+  WriteLine(std::string(what) + ": " + GraphErrorText(GraphResult()));
   Exit(1);
 }
 
@@ -46,8 +63,7 @@ void StartGraphics() {
 
   const std::int16_t code = static_cast<std::int16_t>(GraphResult());
   if (code != grOk) {
-    WriteLine(std::string(Texts->framework.graphicsError) +
-              Texts->framework.graphErrorMessage(code));
+    WriteLine(Texts->framework.graphicsError + GraphErrorText(code));
     WriteLine(Texts->framework.programAborted);
     // The pupil gets to read the message before the program ends.
     ReadLine();
