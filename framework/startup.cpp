@@ -35,7 +35,10 @@ std::string GraphErrorText(int code) {
   if (Texts->framework.graphErrorMessage == GraphErrorMsg) return std::string(said);
   std::string text = Texts->framework.graphErrorMessage(code);
   const std::size_t reason = said.rfind(" (");
-  if (reason != std::string_view::npos && said.ends_with(')')) text += said.substr(reason);
+  if (reason == std::string_view::npos || !said.ends_with(')')) return text;
+  // A table may have put the reason in itself.
+  const std::string_view given = said.substr(reason + 1);
+  if (!std::string_view(text).ends_with(given)) text += said.substr(reason);
   return text;
 }
 
