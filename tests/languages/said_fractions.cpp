@@ -9,11 +9,7 @@ const std::vector<SaidFraction> kEnglish = {
 #include "words_en.inc"
 };
 const std::vector<SaidFraction> kGerman = {
-#if __has_include("words_de.inc")
 #include "words_de.inc"
-#else
-#include "words_en.inc"
-#endif
 };
 const std::vector<SaidFraction> kFrench = {
 #if __has_include("words_fr.inc")
@@ -23,11 +19,7 @@ const std::vector<SaidFraction> kFrench = {
 #endif
 };
 const std::vector<SaidFraction> kSpanish = {
-#if __has_include("words_es.inc")
 #include "words_es.inc"
-#else
-#include "words_en.inc"
-#endif
 };
 
 }  // namespace
