@@ -31,13 +31,14 @@ namespace {
 // gave for it, in parentheses at the end of the platform's message, is its
 // own words and is kept as they are.
 std::string GraphErrorText(int code) {
-  const std::string_view said = GraphErrorMsg(code);
-  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return std::string(said);
+  // A copy: the platform's message may be remade by the next call.
+  const std::string said = GraphErrorMsg(code);
+  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return said;
   std::string text = Texts->framework.graphErrorMessage(code);
   const std::size_t reason = said.rfind(" (");
-  if (reason == std::string_view::npos || !said.ends_with(')')) return text;
+  if (reason == std::string::npos || !said.ends_with(')')) return text;
   // A table may have put the reason in itself.
-  const std::string_view given = said.substr(reason + 1);
+  const std::string given = said.substr(reason + 1);
   if (!std::string_view(text).ends_with(given)) text += said.substr(reason);
   return text;
 }
