@@ -1,5 +1,6 @@
-// Every word the course shows, in one table per language (languages/*.cpp).
-// Texts are UTF-8. A text of several lines holds them separated by '\n':
+// Every word the course shows, in one file per language (languages/*.cpp):
+// its framework's texts and those of each level, each level's in a table of
+// its own, so that a level's program carries only its own. Texts are UTF-8. A text of several lines holds them separated by '\n':
 // each line is drawn where the English line of the same place is, and the
 // lines after it follow a line step apart, so a translation may take more
 // lines than the English where the page has room. A line must fit the
@@ -94,21 +95,27 @@ struct Level4Texts {
   const char* question;
 };
 
+// The start-up's, the pages' and the score's texts, and the language's code.
 struct CourseTexts {
   const char* code;  // "en", as the language setting names it
   FrameworkTexts framework;
-  Level1Texts level1;
-  Level2Texts level2;
-  Level3Texts level3;
-  Level4Texts level4;
 };
 
-// The languages in the order the page offers them, English first.
+// The languages in the order the page offers them, English first; each
+// level's tables in the same order.
 extern const CourseTexts* const CourseLanguages[];
 extern const int CourseLanguageCount;
-// The texts of the language the platform reports; English for one it does
-// not know.
+// The place in CourseLanguages of the language the platform reports;
+// English's for one it does not know.
+int CourseLanguageIndex(const char* code);
 const CourseTexts& CourseTextsFor(const char* code);
 
-// The texts in use, chosen once at the start.
+// The texts in use, chosen once at the start, and their place.
 extern const CourseTexts* Texts;
+extern int TextsIndex;
+
+// Each level's texts in the language in use.
+const Level1Texts& TextsOfLevel1();
+const Level2Texts& TextsOfLevel2();
+const Level3Texts& TextsOfLevel3();
+const Level4Texts& TextsOfLevel4();

@@ -53,7 +53,8 @@ void AbortWithGraphError(const char* what) {
 
 void StartGraphics() {
   // Chosen first: a failed start-up speaks the pupil's language too.
-  Texts = &CourseTextsFor(CourseLanguage());
+  TextsIndex = CourseLanguageIndex(CourseLanguage());
+  Texts = CourseLanguages[TextsIndex];
   for (const RegisteredImage& driver : DriverTable)
     if (RegisterBGIdriver(driver.image) < 0) AbortWithGraphError(driver.name);
   for (const RegisteredImage& font : FontTable)

@@ -16,7 +16,7 @@ void DrawThreeFifths() {
 }
 
 void ShowFractionPage() {
-  const Level1Texts& t = Texts->level1;
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
   DrawFirstLine(PageX, PageY, t.fractionPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Background") + 5);
@@ -30,7 +30,7 @@ void ShowFractionPage() {
 }
 
 void ShowNamesPage() {
-  const Level1Texts& t = Texts->level1;
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
   DrawFirstLine(PageX, PageY, t.namesPage);
   LineStep = static_cast<std::int16_t>(TextHeight("We") + 5);
@@ -45,7 +45,7 @@ void ShowNamesPage() {
 }
 
 void ShowBlocksPage() {
-  const Level1Texts& t = Texts->level1;
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
   DrawFirstLine(PageX, PageY, t.blocksPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Mul") + 5);

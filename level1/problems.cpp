@@ -63,9 +63,9 @@ void PoseBlockProblem() {
 void RunLevel1Problems() {
   BeginPage(4);
   Randomize();
-  DrawFirstLine(5, 5, Texts->level1.question);
+  DrawFirstLine(5, 5, TextsOfLevel1().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  DrawOtherLines(Texts->level1.question);
+  DrawOtherLines(TextsOfLevel1().question);
   ProblemCount = 5;
   Score = 0;
   PageY = static_cast<std::int16_t>(PageY + 4 * LineStep);

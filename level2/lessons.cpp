@@ -23,17 +23,17 @@ void DrawDenominator(const char* digit) { OutTextXY(FractionX, DenominatorY, dig
 
 void ShowBackgroundPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level2.backgroundPage);
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().backgroundPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Background") + 5);
-  DrawOtherLines(Texts->level2.backgroundPage);
+  DrawOtherLines(TextsOfLevel2().backgroundPage);
   PageBreak();
 }
 
 void ShowExamplePage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level2.exampleHeading);
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().exampleHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-  DrawOtherLines(Texts->level2.exampleHeading);
+  DrawOtherLines(TextsOfLevel2().exampleHeading);
 
   DrawPentagonOutline();
   PaintSection(210, 190, Red);     // upper right
@@ -44,7 +44,7 @@ void ShowExamplePage() {
   SetColor(PageColor);
   WaitHundredths(200);
 
-  DrawLinesAt(300, Texts->level2.exampleSaid);
+  DrawLinesAt(300, TextsOfLevel2().exampleSaid);
   WaitHundredths(200);
 
   DrawStackedFraction(FractionX, static_cast<std::int16_t>(BarY - LineStep), "3", "5");
@@ -54,9 +54,9 @@ void ShowExamplePage() {
 // Reads no key: the two digits appear by themselves after the pauses.
 void ShowYourTurnPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level2.yourTurnHeading);
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().yourTurnHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-  DrawOtherLines(Texts->level2.yourTurnHeading);
+  DrawOtherLines(TextsOfLevel2().yourTurnHeading);
 
   DrawPentagonOutline();
   PaintSection(210, 190, Red);     // upper right
@@ -68,13 +68,13 @@ void ShowYourTurnPage() {
   DrawFractionBar();
   WaitHundredths(200);
 
-  DrawLinesAt(290, Texts->level2.countRed);
+  DrawLinesAt(290, TextsOfLevel2().countRed);
   WaitHundredths(200);
 
   DrawNumerator("2");
   WaitHundredths(200);
 
-  DrawNextLines(Texts->level2.countAll);
+  DrawNextLines(TextsOfLevel2().countAll);
   WaitHundredths(200);
 
   DrawDenominator("5");

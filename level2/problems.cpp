@@ -154,9 +154,9 @@ void RunLevel2Problems() {
   BeginPage(4);
   // Seeded again, so the objects do not follow from the start-up's seed.
   Randomize();
-  DrawFirstLine(PageX, PageY, Texts->level2.question);
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  DrawOtherLines(Texts->level2.question);
+  DrawOtherLines(TextsOfLevel2().question);
   ProblemCount = 5;
   Score = 0;
   for (std::int16_t problem = 0; problem < ProblemCount; ++problem) PoseObjectProblem();

@@ -21,35 +21,35 @@ struct ListedFraction {
 
 // "...three-fifths": the words as one text, after the dots.
 std::string ListedWords(const ListedFraction& f) {
-  const FractionWords w = Texts->level3.words(f.numerator[0] - '0', f.denominator[0] - '0');
+  const FractionWords w = TextsOfLevel3().words(f.numerator[0] - '0', f.denominator[0] - '0');
   return std::string("...") + w.numeral + w.denominator + w.ending;
 }
 
 void ShowOverviewPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level3.overviewPage);
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().overviewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawOtherLines(Texts->level3.overviewPage);
+  DrawOtherLines(TextsOfLevel3().overviewPage);
 
   // The stacked fraction; PageY is left on the denominator's top.
   PageY = DrawStackedFraction(FractionX, static_cast<std::int16_t>(PageY + LineStep + 7),
                               "3", "5");
   WaitHundredths(200);
 
-  DrawNextLines(Texts->level3.overviewSaid, 7);
+  DrawNextLines(TextsOfLevel3().overviewSaid, 7);
   PageBreak();
 }
 
 void ShowWritingPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level3.writingRule);
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().writingRule);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawOtherLines(Texts->level3.writingRule);
+  DrawOtherLines(TextsOfLevel3().writingRule);
   WaitHundredths(300);
 
   // Two empty lines before the announcement of the next page.
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  DrawNextLines(Texts->level3.writingNext);
+  DrawNextLines(TextsOfLevel3().writingNext);
   PageBreak();
 }
 
@@ -66,13 +66,13 @@ void ShowWordListPage(const ListedFraction (&rows)[8]) {
 
 void ShowPluralPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level3.pluralRule);
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().pluralRule);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawOtherLines(Texts->level3.pluralRule);
+  DrawOtherLines(TextsOfLevel3().pluralRule);
   WaitHundredths(300);
 
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  DrawNextLines(Texts->level3.pluralNext);
+  DrawNextLines(TextsOfLevel3().pluralNext);
   PageBreak();
 }
 
@@ -80,12 +80,12 @@ void ShowPluralPage() {
 // after them, then the digits one after the other.
 void ShowProblemPreviewPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level3.previewPage);
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().previewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Mul") + 5);
-  DrawOtherLines(Texts->level3.previewPage);
+  DrawOtherLines(TextsOfLevel3().previewPage);
 
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  const FractionWords w = Texts->level3.words(3, 5);
+  const FractionWords w = TextsOfLevel3().words(3, 5);
   const std::string sample = std::string(w.numeral) + w.denominator + w.ending + "...";
   DrawNextLine(sample);
   const std::int16_t barX = static_cast<std::int16_t>(PageX + TextWidth(sample));

@@ -40,7 +40,7 @@ void PoseWordProblem(std::int16_t lineY) {
 std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
                                 std::int16_t y) {
   // The pieces abut, so the line reads as one text.
-  const FractionWords w = Texts->level3.words(n, d);
+  const FractionWords w = TextsOfLevel3().words(n, d);
   x = DrawPiece(x, y, w.numeral);
   x = DrawPiece(x, y, w.denominator);
   x = DrawPiece(x, y, w.ending);
@@ -50,9 +50,9 @@ std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
 void RunLevel3Problems() {
   BeginPage(4);
   Randomize();
-  DrawFirstLine(5, 5, Texts->level3.question);
+  DrawFirstLine(5, 5, TextsOfLevel3().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  DrawOtherLines(Texts->level3.question);
+  DrawOtherLines(TextsOfLevel3().question);
   ProblemCount = 5;
   Score = 0;
   // Every problem is drawn on this one line, below the heading.

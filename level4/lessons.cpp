@@ -12,7 +12,7 @@ namespace {
 
 void ShowOverviewPage() {
   BeginPage(4);
-  const Level4Texts& t = Texts->level4;
+  const Level4Texts& t = TextsOfLevel4();
   DrawFirstLine(PageX, PageY, t.overviewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("B") + 5);
   DrawOtherLines(t.overviewPage);
@@ -22,9 +22,9 @@ void ShowOverviewPage() {
 
 void ShowPentagonPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level4.exampleHeading);
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().exampleHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-  DrawOtherLines(Texts->level4.exampleHeading);
+  DrawOtherLines(TextsOfLevel4().exampleHeading);
 
   // The left section stays empty: four of the five fifths are coloured.
   DrawPentagonOutline();
@@ -35,7 +35,7 @@ void ShowPentagonPage() {
   SetColor(PageColor);
   WaitHundredths(200);
 
-  DrawLinesAt(300, Texts->level4.exampleSaid);
+  DrawLinesAt(300, TextsOfLevel4().exampleSaid);
   WaitHundredths(200);
 
   // The first bar level with the pentagon's centre.
@@ -60,13 +60,13 @@ void DrawThreeExamples(std::int16_t y0, const char* op, const char* advance,
 
 void ShowAddingPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level4.addingRule);
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().addingRule);
   // A tighter line step on this page and the next, so that the three
   // examples fit under the text.
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
-  DrawOtherLines(Texts->level4.addingRule);
+  DrawOtherLines(TextsOfLevel4().addingRule);
   WaitHundredths(200);
-  DrawNextLines(Texts->level4.addingExamples);
+  DrawNextLines(TextsOfLevel4().addingExamples);
   WaitHundredths(200);
 
   // a, b, c, d of a/d + b/d = c/d.
@@ -78,11 +78,11 @@ void ShowAddingPage() {
 
 void ShowSubtractingPage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level4.subtractingRule);
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().subtractingRule);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
-  DrawOtherLines(Texts->level4.subtractingRule);
+  DrawOtherLines(TextsOfLevel4().subtractingRule);
   WaitHundredths(200);
-  DrawNextLines(Texts->level4.subtractingExamples, LineStep);  // one empty line above
+  DrawNextLines(TextsOfLevel4().subtractingExamples, LineStep);  // one empty line above
   WaitHundredths(200);
 
   static const char* const differences[3][4] = {
@@ -93,9 +93,9 @@ void ShowSubtractingPage() {
 
 void ShowSamplePage() {
   BeginPage(4);
-  DrawFirstLine(PageX, PageY, Texts->level4.samplePage);
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().samplePage);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-  DrawOtherLines(Texts->level4.samplePage);
+  DrawOtherLines(TextsOfLevel4().samplePage);
 
   // Laid out as the problems will be; the answer fills itself in, the
   // numerator first, as the pupil will type it.

@@ -62,9 +62,9 @@ void PoseSumProblem() {
 void RunLevel4Problems() {
   BeginPage(4);
   Randomize();
-  DrawFirstLine(5, 5, Texts->level4.question);
+  DrawFirstLine(5, 5, TextsOfLevel4().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  DrawOtherLines(Texts->level4.question);
+  DrawOtherLines(TextsOfLevel4().question);
   ProblemCount = 5;
   Score = 0;
   for (int problem = 0; problem < ProblemCount; ++problem) PoseSumProblem();

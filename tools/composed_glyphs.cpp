@@ -108,25 +108,35 @@ class Composer {
     x_top_ = InkOf(Of('x').strokes).y0;
   }
 
-  Glyph Marked(const Recipe& r) const {
-    Glyph glyph = Of(r.base);
+  // The base letter's strokes are kept by reference; an i, whose dot goes,
+  // is kept whole.
+  ComposedGlyph Marked(const Recipe& r) const {
+    ComposedGlyph composed;
+    const Glyph& base = Of(r.base);
     const bool capital = r.base >= 'A' && r.base <= 'Z';
-    if (r.base == 'i') glyph.strokes = Dotless(glyph.strokes);
-    const Box ink = InkOf(glyph.strokes);
+    const Box ink = InkOf(base.strokes);
     const int cx = Round((ink.x0 + ink.x1) / 2.0);
+    composed.base = r.base - kFirstChar;
+    composed.from = composed.to = ink.y0;
+    composed.bottom = ink.y1;
     // A capital is lowered a little so that its mark fits under the top.
     int zone_top = cap_top_, zone_bottom = x_top_ - 2;
     if (capital && r.mark != Cedilla) {
-      const int lowered = cap_top_ + (baseline_ - cap_top_) / 7;
-      glyph.strokes = Fitted(glyph.strokes, {ink.x0, lowered, ink.x1, ink.y1});
+      composed.to = cap_top_ + (baseline_ - cap_top_) / 7;
       zone_top = top_;
-      zone_bottom = lowered - 2;
+      zone_bottom = composed.to - 2;
     }
-    Append(glyph.strokes, MarkStrokes(r.mark, cx, zone_top, zone_bottom));
-    return Kept(glyph);
+    composed.glyph = base;
+    composed.glyph.strokes.clear();
+    if (r.base == 'i') {
+      composed.base = kNoBase;
+      composed.glyph.strokes = Dotless(base.strokes);
+    }
+    Append(composed.glyph.strokes, MarkStrokes(r.mark, cx, zone_top, zone_bottom));
+    return Kept(composed);
   }
 
-  Glyph SharpS() const {
+  ComposedGlyph SharpS() const {
     // A long s (an "f" without its bar) with the bowls of a "B" against its
     // stem: the letter's old form.
     Glyph glyph = Of('f');
@@ -148,33 +158,33 @@ class Composer {
     glyph.strokes = long_s;
     Append(glyph.strokes, Fitted(bowls, {stem, s.y0, stem + width, s.y1}));
     glyph.right = std::max(glyph.right, stem + width + 2);
-    return Kept(glyph);
+    return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
   }
 
   // Two letters run together: the second begins where the first's ink ends.
-  Glyph Ligature(char first, char second) const {
+  ComposedGlyph Ligature(char first, char second) const {
     const Glyph& a = Of(first);
     const Glyph& b = Of(second);
     const int shift = InkOf(a.strokes).x1 - InkOf(b.strokes).x0 - 1;
     Glyph glyph = a;
     Append(glyph.strokes, Moved(b.strokes, shift, 0));
     glyph.right = b.right + shift;
-    return Kept(glyph);
+    return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
   }
 
   // "?" or "!" turned upside down, hanging below the baseline.
-  Glyph Inverted(char c) const {
+  ComposedGlyph Inverted(char c) const {
     Glyph glyph = Of(c);
     const int drop = std::min(bottom_ - baseline_, (baseline_ - x_top_) / 2);
     for (auto& stroke : glyph.strokes) {
       for (Point& p : stroke)
         p = {glyph.left + glyph.right - p.x, cap_top_ + baseline_ - p.y + drop};
     }
-    return Kept(glyph);
+    return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
   }
 
   // Two small "<" (or ">") side by side at the middle of the small letters.
-  Glyph Guillemet(char c) const {
+  ComposedGlyph Guillemet(char c) const {
     Glyph glyph = Of(c);
     const Strokes& angle = glyph.strokes;
     const int h = std::max(2, (baseline_ - x_top_) * 2 / 3);
@@ -184,7 +194,7 @@ class Composer {
     Append(glyph.strokes, Fitted(angle, {1, mid - h / 2, w + 1, mid + h / 2}));
     glyph.left = -w - 4;
     glyph.right = w + 4;
-    return Kept(glyph);
+    return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
   }
 
  private:
@@ -235,16 +245,17 @@ class Composer {
   }
 
   // Every point brought inside the font's extent and the glyph's width.
-  Glyph Kept(Glyph glyph) const {
-    const Box ink = InkOf(glyph.strokes);
+  ComposedGlyph Kept(ComposedGlyph composed) const {
+    Glyph& glyph = composed.glyph;
+    for (auto& stroke : glyph.strokes) {
+      for (Point& p : stroke) p.y = std::clamp(p.y, top_, bottom_);
+    }
+    const Box ink = InkOf(WholeGlyph(composed, ascii_).strokes);
     if (!ink.Empty()) {
       glyph.left = std::min(glyph.left, ink.x0);
       glyph.right = std::max(glyph.right, ink.x1);
     }
-    for (auto& stroke : glyph.strokes) {
-      for (Point& p : stroke) p.y = std::clamp(p.y, top_, bottom_);
-    }
-    return glyph;
+    return composed;
   }
 
   const std::vector<Glyph>& ascii_;
@@ -266,9 +277,21 @@ const std::vector<int>& ComposedCodes() {
   return codes;
 }
 
-std::vector<Glyph> ComposeGlyphs(const std::vector<Glyph>& ascii, int top, int bottom) {
+Glyph WholeGlyph(const ComposedGlyph& composed, const std::vector<Glyph>& ascii) {
+  Glyph whole = composed.glyph;
+  whole.strokes.clear();
+  if (composed.base != kNoBase) {
+    whole.strokes = ascii[composed.base].strokes;
+    for (auto& stroke : whole.strokes)
+      for (Point& p : stroke) p.y = LoweredY(p.y, composed.from, composed.to, composed.bottom);
+  }
+  Append(whole.strokes, composed.glyph.strokes);
+  return whole;
+}
+
+std::vector<ComposedGlyph> ComposeGlyphs(const std::vector<Glyph>& ascii, int top, int bottom) {
   const Composer compose(ascii, top, bottom);
-  std::vector<Glyph> glyphs;
+  std::vector<ComposedGlyph> glyphs;
   for (const Recipe& r : kMarked) glyphs.push_back(compose.Marked(r));
   glyphs.push_back(compose.SharpS());
   glyphs.push_back(compose.Ligature('o', 'e'));

@@ -15,6 +15,10 @@ const std::vector<int>& ComposedCodes();
 // One glyph per ComposedCodes entry, from the 95 ASCII glyphs of one set.
 // Every point stays inside its glyph's extent and within [top, bottom],
 // the vertical extent of the ASCII glyphs, so the letters scale as before.
-std::vector<Glyph> ComposeGlyphs(const std::vector<Glyph>& ascii, int top, int bottom);
+std::vector<ComposedGlyph> ComposeGlyphs(const std::vector<Glyph>& ascii, int top, int bottom);
+
+// The whole glyph of a composed letter: its base's strokes, lowered, and
+// its own.
+Glyph WholeGlyph(const ComposedGlyph& composed, const std::vector<Glyph>& ascii);
 
 }  // namespace pelmora::font_image

@@ -193,10 +193,11 @@ void WriteGlyph(ByteWriter& body, const Glyph& glyph) {
   }
 }
 
-std::vector<unsigned char> MakeBody(const Recipe& recipe, std::vector<GlyphSet>& sets) {
+std::vector<unsigned char> MakeBody(const Recipe& recipe, const std::vector<GlyphSet>& sets) {
   int top = 0, bottom = 0;
   Extent(sets, top, bottom);
-  for (GlyphSet& set : sets) set.beyond = ComposeGlyphs(set.glyphs, top, bottom);
+  std::vector<std::vector<ComposedGlyph>> composed;
+  for (const GlyphSet& set : sets) composed.push_back(ComposeGlyphs(set.glyphs, top, bottom));
   ByteWriter body;
   body.U8(kFormatVersion);
   body.U8(recipe.number);
@@ -216,8 +217,17 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe, std::vector<GlyphSet>&
   }
   body.U8(static_cast<int>(ComposedCodes().size()));
   for (int code : ComposedCodes()) body.U16(code);
-  for (const GlyphSet& set : sets)
-    for (const Glyph& glyph : set.beyond) WriteGlyph(body, glyph);
+  for (const auto& letters : composed) {
+    for (const ComposedGlyph& letter : letters) {
+      body.U8(letter.base);
+      if (letter.base != kNoBase) {
+        body.I8(letter.from);
+        body.I8(letter.to);
+        body.I8(letter.bottom);
+      }
+      WriteGlyph(body, letter.glyph);
+    }
+  }
   return body.Bytes();
 }
 

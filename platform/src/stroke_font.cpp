@@ -179,6 +179,11 @@ class ImageFont final : public StrokeFont {
   }
 
   bool ParseGlyph(BodyReader& in, Glyph& glyph) const;
+  // A letter beyond ASCII: its base glyph's strokes, lowered, then its own.
+  bool ParseComposed(BodyReader& in, const GlyphSet& set, Glyph& glyph) const;
+  bool InBox(const Glyph& glyph, Point p) const {
+    return p.x >= glyph.left && p.x <= glyph.right && p.y >= top_ && p.y <= bottom_;
+  }
 
   int number_ = 0;
   std::string name_;
@@ -242,7 +247,7 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
   for (GlyphSet& set : font->sets_) {
     set.beyond.resize(beyond_count);
     for (Glyph& glyph : set.beyond) {
-      if (!font->ParseGlyph(in, glyph)) return nullptr;
+      if (!font->ParseComposed(in, set, glyph)) return nullptr;
     }
   }
   if (in.Failed() || !in.AtEnd()) return nullptr;
@@ -268,6 +273,29 @@ bool ImageFont::ParseGlyph(BodyReader& in, Glyph& glyph) const {
     if (in.Failed()) return false;
   }
   return !in.Failed();
+}
+
+bool ImageFont::ParseComposed(BodyReader& in, const GlyphSet& set, Glyph& glyph) const {
+  const int base = in.U8();
+  int from = 0, to = 0, bottom = 0;
+  if (base != kNoBase) {
+    if (base >= kGlyphCount) return false;
+    from = in.I8();
+    to = in.I8();
+    bottom = in.I8();
+  }
+  if (!ParseGlyph(in, glyph)) return false;
+  if (base == kNoBase) return true;
+  std::vector<std::vector<Point>> strokes = set.glyphs[base].strokes;
+  for (auto& stroke : strokes) {
+    for (Point& p : stroke) {
+      p.y = LoweredY(p.y, from, to, bottom);
+      if (!InBox(glyph, p)) return false;
+    }
+  }
+  strokes.insert(strokes.end(), glyph.strokes.begin(), glyph.strokes.end());
+  glyph.strokes = std::move(strokes);
+  return true;
 }
 
 }  // namespace
