@@ -163,7 +163,7 @@ extern constinit const CourseTexts FrenchTexts = {
                        "rouges et deux cinquièmes sont jaunes,\n"
                        "en tout, quatre cinquièmes des parts\n"
                        "sont coloriées.",
-        .addingRule = "Tu le vois : pour additionner des\n"
+        .addingRule = "Comme tu le vois, pour additionner des\n"
                       "fractions qui ont le même dénominateur,\n"
                       "on additionne simplement les\n"
                       "numérateurs et on garde le même\n"
