@@ -12,11 +12,7 @@ const std::vector<SaidFraction> kGerman = {
 #include "words_de.inc"
 };
 const std::vector<SaidFraction> kFrench = {
-#if __has_include("words_fr.inc")
 #include "words_fr.inc"
-#else
-#include "words_en.inc"
-#endif
 };
 const std::vector<SaidFraction> kSpanish = {
 #include "words_es.inc"
