@@ -43,6 +43,9 @@ struct FrameworkTexts {
   const char* programAborted;
   // The message of a graphics error code, as GraphErrorMsg gives it.
   const char* (*graphErrorMessage)(int code);
+  // No adapter found because no display could be opened: the system's
+  // reason follows it in parentheses, in the system's own words.
+  const char* noDisplay;
 };
 
 struct Level1Texts {

@@ -9,18 +9,22 @@ namespace {
 
 std::string_view Untrimmed(std::string_view line) {
   const std::size_t end = line.find_last_not_of(' ');
-  return line.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  return {line.data(), end == std::string_view::npos ? 0 : end + 1};
 }
 
 // The last line of a text.
 std::string_view LastLine(std::string_view text) {
   const std::size_t cut = text.rfind('\n');
-  return cut == std::string_view::npos ? text : text.substr(cut + 1);
+  if (cut == std::string_view::npos) return text;
+  return {text.data() + cut + 1, text.size() - cut - 1};
 }
 
 }  // namespace
 
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+std::string_view FirstLine(std::string_view text) {
+  const std::size_t cut = text.find('\n');
+  return {text.data(), cut == std::string_view::npos ? text.size() : cut};
+}
 
 void DrawFirstLine(std::int16_t x, std::int16_t y, std::string_view text) {
   if (!FirstLine(text).empty()) OutTextXY(x, y, FirstLine(text));
@@ -29,7 +33,7 @@ void DrawFirstLine(std::int16_t x, std::int16_t y, std::string_view text) {
 void DrawOtherLines(std::string_view text, std::int16_t extra) {
   for (std::size_t cut = text.find('\n'); cut != std::string_view::npos;
        cut = text.find('\n')) {
-    text = text.substr(cut + 1);
+    text.remove_prefix(cut + 1);
     DrawNextLine(FirstLine(text), extra);
     extra = 0;
   }

@@ -27,20 +27,16 @@ RegisteredImage FontTable[4] = {
 
 namespace {
 
-// A graphics error's message in the language in use. The reason the system
-// gave for it, in parentheses at the end of the platform's message, is its
-// own words and is kept as they are.
+// A graphics error's message in the language in use. A display that could
+// not be opened comes with the system's reason, in parentheses at the end of
+// the platform's message: its own words, kept as they are.
 std::string GraphErrorText(int code) {
-  // A copy: the platform's message may be remade by the next call.
-  const std::string said = GraphErrorMsg(code);
-  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return said;
-  std::string text = Texts->framework.graphErrorMessage(code);
-  const std::size_t reason = said.rfind(" (");
-  if (reason == std::string::npos || !said.ends_with(')')) return text;
-  // A table may have put the reason in itself.
-  const std::string given = said.substr(reason + 1);
-  if (!std::string_view(text).ends_with(given)) text += said.substr(reason);
-  return text;
+  const std::string_view said = GraphErrorMsg(code);
+  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return std::string(said);
+  const std::size_t open = said.rfind(" (");
+  if (code == grNotDetected && open != std::string_view::npos && said.ends_with(')'))
+    return Texts->framework.noDisplay + std::string(said.data() + open, said.size() - open);
+  return Texts->framework.graphErrorMessage(code);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ extern constinit const CourseTexts EnglishTexts = {
         .graphicsError = "Graphics error: ",
         .programAborted = "Program aborted...",
         .graphErrorMessage = GraphErrorMsg,
+        .noDisplay = "No graphics display could be opened",
     },
 };
 

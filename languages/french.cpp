@@ -1,7 +1,6 @@
 // The course in French, for pupils of CE1 to CM2: the pupil is spoken to
 // with "tu", as French school software does, and a space stands before
 // ":", "!", "?" and ";" and inside « », as French typography wants.
-#include <string>
 
 #include "course_texts.h"
 #include "pelmora/graphics.h"
@@ -22,22 +21,11 @@ FractionWords FrenchFractionWords(int n, int d) {
   return {NumeratorWords[n], DenominatorWords[d], plural ? "s" : ""};
 }
 
-// The reason the desktop gives when no window could be opened is kept as
-// it comes, in brackets after the message.
-const char* NotDetectedMessage() {
-  static std::string withReason;
-  const std::string english = GraphErrorMsg(grNotDetected);
-  const std::size_t reason = english.find('(');
-  if (reason == std::string::npos) return "Aucune carte graphique n'a été trouvée";
-  withReason = "Aucun écran graphique n'a pu être ouvert " + english.substr(reason);
-  return withReason.c_str();
-}
-
 const char* FrenchGraphErrorMessage(int code) {
   switch (code) {
     case grOk: return "Pas d'erreur";
     case grNoInitGraph: return "Le mode graphique n'a pas été lancé";
-    case grNotDetected: return NotDetectedMessage();
+    case grNotDetected: return "Aucune carte graphique n'a été trouvée";
     case grFileNotFound: return "Le pilote de cette carte n'est pas chargé";
     case grInvalidDriver: return "L'image du pilote est endommagée";
     case grNoLoadMem: return "Pas assez de mémoire pour charger le pilote";
@@ -73,6 +61,7 @@ extern constinit const CourseTexts FrenchTexts = {
         .graphicsError = "Erreur graphique : ",
         .programAborted = "Programme interrompu...",
         .graphErrorMessage = FrenchGraphErrorMessage,
+        .noDisplay = "Aucun écran graphique n'a pu être ouvert",
     },
 };
 

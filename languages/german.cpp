@@ -1,8 +1,5 @@
 // The course in German, in the words of German primary schools: Bruch,
 // Zähler, Nenner, Bruchstrich.
-#include <cstring>
-#include <string>
-
 #include "course_texts.h"
 #include "pelmora/graphics.h"
 
@@ -21,19 +18,11 @@ FractionWords GermanFractionWords(int n, int d) {
   return {NumeratorWords[n], DenominatorWords[d], ""};
 }
 
-// The display may fail with a reason of its own, given in parentheses after
-// the message; it is passed on as it is.
 const char* GermanGraphErrorMessage(int code) {
-  static std::string withReason;
   switch (code) {
     case grOk: return "Kein Fehler";
     case grNoInitGraph: return "Der Grafikmodus wurde nicht gestartet";
-    case grNotDetected: {
-      const char* reason = std::strchr(GraphErrorMsg(code), '(');
-      if (reason == nullptr) return "Es wurde keine Grafikkarte gefunden";
-      withReason = std::string("Es konnte keine Grafikanzeige geöffnet werden ") + reason;
-      return withReason.c_str();
-    }
+    case grNotDetected: return "Es wurde keine Grafikkarte gefunden";
     case grFileNotFound: return "Der Treiber für diese Grafikkarte ist nicht geladen";
     case grInvalidDriver: return "Die Treiberdatei ist beschädigt";
     case grNoLoadMem: return "Zu wenig Speicher, um den Treiber zu laden";
@@ -69,6 +58,7 @@ extern constinit const CourseTexts GermanTexts = {
         .graphicsError = "Grafikfehler: ",
         .programAborted = "Programm abgebrochen...",
         .graphErrorMessage = GermanGraphErrorMessage,
+        .noDisplay = "Es konnte keine Grafikanzeige geöffnet werden",
     },
 };
 

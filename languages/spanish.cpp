@@ -1,8 +1,6 @@
 // The course in Spanish, for primary school: the words schools use in Spain
 // and in Latin America alike (fracción, numerador, denominador), the pupil
 // spoken to as "tú".
-#include <string>
-#include <string_view>
 
 #include "course_texts.h"
 #include "pelmora/graphics.h"
@@ -23,23 +21,11 @@ FractionWords SpanishFractionWords(int n, int d) {
   return {NumeratorWords[n], DenominatorWords[d], n > 1 ? "s" : ""};
 }
 
-// The platform words a display that cannot be opened with its reason in
-// brackets; the reason is the system's own and is kept as it is.
-const char* NoDisplayMessage() {
-  static std::string message;
-  const std::string_view platform = GraphErrorMsg(grNotDetected);
-  const std::size_t open = platform.find('(');
-  if (open == std::string_view::npos) return "No se encontró ningún adaptador gráfico";
-  message = "No se pudo abrir ninguna pantalla gráfica ";
-  message += platform.substr(open);
-  return message.c_str();
-}
-
 const char* SpanishGraphErrorMessage(int code) {
   switch (code) {
     case grOk: return "Sin errores";
     case grNoInitGraph: return "El modo gráfico no se ha iniciado";
-    case grNotDetected: return NoDisplayMessage();
+    case grNotDetected: return "No se encontró ningún adaptador gráfico";
     case grFileNotFound: return "El controlador de este adaptador no está cargado";
     case grInvalidDriver: return "La imagen del controlador está dañada";
     case grNoLoadMem: return "No hay memoria suficiente para cargar el controlador";
@@ -75,6 +61,7 @@ extern constinit const CourseTexts SpanishTexts = {
         .graphicsError = "Error gráfico: ",
         .programAborted = "Programa interrumpido...",
         .graphErrorMessage = SpanishGraphErrorMessage,
+        .noDisplay = "No se pudo abrir ninguna pantalla gráfica",
     },
 };
 

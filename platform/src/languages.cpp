@@ -4,10 +4,12 @@ namespace pelmora {
 namespace {
 
 // "de_DE.UTF-8@euro" -> "de"; empty when the language is not offered.
-std::string Offered(std::string_view locale) {
-  const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+std::string_view Offered(std::string_view locale) {
+  const std::size_t end = locale.find_first_of("_.@");
+  const std::string_view language(locale.data(),
+                                  end == std::string_view::npos ? locale.size() : end);
   for (std::string_view code : LanguageCodes())
-    if (language == code) return std::string(code);
+    if (language == code) return code;
   return {};
 }
 
@@ -18,7 +20,7 @@ const std::vector<std::string_view>& LanguageCodes() {
   return codes;
 }
 
-std::string LocaleLanguage(const std::function<const char*(const char*)>& get_env) {
+std::string_view LocaleLanguage(const char* (*get_env)(const char*)) {
   // gettext reads LANGUAGE only when the locale is not C or POSIX, and then
   // it alone: a list that names none of ours means the English texts.
   std::string_view locale;
@@ -35,13 +37,14 @@ std::string LocaleLanguage(const std::function<const char*(const char*)>& get_en
     std::string_view rest = list;
     while (!rest.empty()) {
       const std::size_t colon = rest.find(':');
-      if (std::string found = Offered(rest.substr(0, colon)); !found.empty()) return found;
+      const std::string_view entry(rest.data(), colon == std::string_view::npos ? rest.size() : colon);
+      if (const std::string_view found = Offered(entry); !found.empty()) return found;
       if (colon == std::string_view::npos) break;
       rest.remove_prefix(colon + 1);
     }
     return "en";
   }
-  const std::string found = Offered(locale);
+  const std::string_view found = Offered(locale);
   return found.empty() ? "en" : found;
 }
 

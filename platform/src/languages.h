@@ -2,7 +2,6 @@
 // and the one a locale asks for.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,6 @@ const std::vector<std::string_view>& LanguageCodes();
 // list, its first known entry), then LC_ALL, LC_MESSAGES and LANG, the
 // first of them set and not empty. "de_DE.UTF-8" is German; C, POSIX and a
 // language not offered are English.
-std::string LocaleLanguage(const std::function<const char*(const char*)>& get_env);
+std::string_view LocaleLanguage(const char* (*get_env)(const char*));
 
 }  // namespace pelmora

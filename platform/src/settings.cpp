@@ -116,7 +116,7 @@ bool ReadSettings(Settings& settings, std::string& error) {
     if (!error.empty()) return false;
   } else if (settings.video != "headless") {
     // Headless runs stay English whatever the locale, so that they repeat.
-    settings.language = LocaleLanguage(Get);
+    settings.language = std::string(LocaleLanguage(Get));
   }
   if (const char* v = Get("PELMORA_KEYS")) {
     if (!KeysReadable(v, error)) return false;

@@ -172,9 +172,8 @@ class ImageFont final : public StrokeFont {
   const Glyph& GlyphAt(const GlyphSet& set, std::string_view text, std::size_t& at) const {
     const int code = NextUtf8(text, at);
     if (code >= kFirstChar && code < kFirstChar + kGlyphCount) return set.glyphs[code - kFirstChar];
-    const auto found = std::lower_bound(beyond_codes_.begin(), beyond_codes_.end(),
-                                        std::pair<int, std::size_t>(code, 0));
-    if (found != beyond_codes_.end() && found->first == code) return set.beyond[found->second];
+    for (std::size_t i = 0; i < beyond_codes_.size(); ++i)
+      if (beyond_codes_[i] == code) return set.beyond[i];
     return set.glyphs[0];
   }
 
@@ -192,9 +191,9 @@ class ImageFont final : public StrokeFont {
   int top_ = 0;
   int bottom_ = 0;
   std::vector<GlyphSet> sets_;
-  // The letters beyond ASCII: code point and index into each set's beyond,
-  // sorted by code point.
-  std::vector<std::pair<int, std::size_t>> beyond_codes_;
+  // The code points of the letters beyond ASCII, in the order of each
+  // set's beyond: a few dozen, looked through for each such letter.
+  std::vector<int> beyond_codes_;
 };
 
 std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
@@ -238,12 +237,11 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
   for (std::size_t i = 0; i < beyond_count; ++i) {
     const int code = in.U16();
     // ASCII has its own glyphs; a code given twice would hide one glyph.
+    for (int earlier : font->beyond_codes_)
+      if (earlier == code) return nullptr;
     if (code < 0x80) return nullptr;
-    font->beyond_codes_.push_back({code, i});
+    font->beyond_codes_.push_back(code);
   }
-  std::sort(font->beyond_codes_.begin(), font->beyond_codes_.end());
-  for (std::size_t i = 1; i < font->beyond_codes_.size(); ++i)
-    if (font->beyond_codes_[i].first == font->beyond_codes_[i - 1].first) return nullptr;
   for (GlyphSet& set : font->sets_) {
     set.beyond.resize(beyond_count);
     for (Glyph& glyph : set.beyond) {

@@ -73,7 +73,7 @@ std::string Quoted(std::string_view text) {
       out += static_cast<char>(c);
     } else if (code >= 0xA0) {
       // A letter beyond ASCII stays as it is, so the trace reads as text.
-      out.append(text.substr(start, at - start));
+      out.append(text.data() + start, at - start);
     } else if (c < 32 || c > 126) {
       at = start + 1;
       AppendHex(out, c);

@@ -43,13 +43,15 @@ TEST(LocaleLanguage, FollowsGettextsOrder) {
       {{{"LANGUAGE", "fr"}}, "en"},
       {{{"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "en"},
   };
+  static const std::map<std::string, std::string>* env = nullptr;
+  const auto get = [](const char* name) -> const char* {
+    const auto found = env->find(name);
+    return found == env->end() ? nullptr : found->second.c_str();
+  };
   for (const LocaleCase& c : cases) {
     std::string shown;
     for (const auto& [name, value] : c.env) shown += name + "=" + value + " ";
-    const auto get = [&](const char* name) -> const char* {
-      const auto found = c.env.find(name);
-      return found == c.env.end() ? nullptr : found->second.c_str();
-    };
+    env = &c.env;
     EXPECT_EQ(LocaleLanguage(get), c.language) << shown;
   }
 }
