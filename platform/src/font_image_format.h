@@ -16,8 +16,10 @@
 //       each once), then per set those glyphs: u8 the ASCII glyph (its
 //       index from the blank) whose strokes the letter starts from, or 255
 //       for none; with one, i8 from, i8 to, i8 bottom: its strokes' rows
-//       from..bottom brought onto to..bottom (LoweredY); then the glyph as
-//       above, its strokes the letter's own (the mark)
+//       from..bottom brought onto to..bottom (LoweredY); then u8 an earlier
+//       letter of the set whose own strokes (its mark) it takes, moved by
+//       i8 dx, followed by i8 left, i8 right; or 255 and the glyph as above,
+//       its strokes the letter's own
 //
 // Text is UTF-8: a letter beyond ASCII is found by its code point.
 // Font units run x to the right and y downwards, as in the .jhf files.

@@ -179,7 +179,8 @@ class ImageFont final : public StrokeFont {
 
   bool ParseGlyph(BodyReader& in, Glyph& glyph) const;
   // A letter beyond ASCII: its base glyph's strokes, lowered, then its own.
-  bool ParseComposed(BodyReader& in, const GlyphSet& set, Glyph& glyph) const;
+  bool ParseComposed(BodyReader& in, GlyphSet& set, std::size_t index,
+                     std::vector<std::size_t>& own_from) const;
   bool InBox(const Glyph& glyph, Point p) const {
     return p.x >= glyph.left && p.x <= glyph.right && p.y >= top_ && p.y <= bottom_;
   }
@@ -244,8 +245,10 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
   }
   for (GlyphSet& set : font->sets_) {
     set.beyond.resize(beyond_count);
-    for (Glyph& glyph : set.beyond) {
-      if (!font->ParseComposed(in, set, glyph)) return nullptr;
+    // Where each letter's own strokes start, after its base letter's.
+    std::vector<std::size_t> own_from(beyond_count, 0);
+    for (std::size_t i = 0; i < beyond_count; ++i) {
+      if (!font->ParseComposed(in, set, i, own_from)) return nullptr;
     }
   }
   if (in.Failed() || !in.AtEnd()) return nullptr;
@@ -273,27 +276,49 @@ bool ImageFont::ParseGlyph(BodyReader& in, Glyph& glyph) const {
   return !in.Failed();
 }
 
-bool ImageFont::ParseComposed(BodyReader& in, const GlyphSet& set, Glyph& glyph) const {
+bool ImageFont::ParseComposed(BodyReader& in, GlyphSet& set, std::size_t index,
+                              std::vector<std::size_t>& own_from) const {
+  Glyph& glyph = set.beyond[index];
   const int base = in.U8();
   int from = 0, to = 0, bottom = 0;
+  const Glyph* base_glyph = nullptr;
   if (base != kNoBase) {
     if (base >= kGlyphCount) return false;
+    base_glyph = &set.glyphs[base];
     from = in.I8();
     to = in.I8();
     bottom = in.I8();
   }
-  if (!ParseGlyph(in, glyph)) return false;
-  if (base == kNoBase) return true;
-  std::vector<std::vector<Point>> strokes = set.glyphs[base].strokes;
-  for (auto& stroke : strokes) {
-    for (Point& p : stroke) {
-      p.y = LoweredY(p.y, from, to, bottom);
+  const std::size_t same = in.U8();
+  // Its own strokes: read, or the mark of an earlier letter moved across.
+  const Glyph* earlier = nullptr;
+  int dx = 0;
+  if (same == kNoBase) {
+    if (!ParseGlyph(in, glyph)) return false;
+  } else {
+    if (same >= index) return false;
+    earlier = &set.beyond[same];
+    dx = in.I8();
+    glyph.left = in.I8();
+    glyph.right = in.I8();
+    if (glyph.left >= glyph.right) return false;
+    glyph.strokes.assign(earlier->strokes.begin() + own_from[same], earlier->strokes.end());
+  }
+  const std::size_t own = glyph.strokes.size();
+  const std::size_t below = base_glyph ? base_glyph->strokes.size() : 0;
+  // The base letter's strokes go first.
+  glyph.strokes.resize(below + own);
+  std::rotate(glyph.strokes.begin(), glyph.strokes.begin() + own, glyph.strokes.end());
+  own_from[index] = below;
+  for (std::size_t s = 0; s < glyph.strokes.size(); ++s) {
+    if (s < below) glyph.strokes[s] = base_glyph->strokes[s];
+    for (Point& p : glyph.strokes[s]) {
+      if (s < below) p.y = LoweredY(p.y, from, to, bottom);
+      else if (earlier) p.x += dx;
       if (!InBox(glyph, p)) return false;
     }
   }
-  strokes.insert(strokes.end(), glyph.strokes.begin(), glyph.strokes.end());
-  glyph.strokes = std::move(strokes);
-  return true;
+  return !in.Failed();
 }
 
 }  // namespace

@@ -33,8 +33,11 @@ const std::pair<const char*, const char*> kLetters[] = {
     {"Ñ", "N"}, {"¿", "?"}, {"¡", "!"}, {"«", "<"}, {"»", ">"},
 };
 
+// In every font that draws the course's texts: SansSerif draws only the
+// title's credit, the same in every language, and has none of them.
 TEST_F(Fonts, EveryLetterOfTheLanguagesIsDrawnInsideItsBox) {
   for (const FontCase& c : kFonts) {
+    if (c.number == SansSerifFont) continue;
     const StrokeFont& font = Font(c.number);
     for (int size : {1, 2, 3, 4}) {
       const int height = font.Height(size);
