@@ -5,6 +5,7 @@
 
 window.PelmoraControls = function (page) {
   const body = document.body;
+  const said = page.said;
 
   // A tap acts at once and never takes the keyboard's focus, so the keys
   // of a real keyboard keep going to the level.
@@ -36,7 +37,7 @@ window.PelmoraControls = function (page) {
   const sound = document.getElementById("sound");
   function showSound() {
     const on = page.settings.PELMORA_SOUND !== "off";
-    sound.textContent = on ? "Sound on" : "Sound off";
+    sound.textContent = on ? said.soundOn : said.soundOff;
     sound.setAttribute("aria-pressed", String(on));
   }
   sound.addEventListener("click", () => {
@@ -55,7 +56,7 @@ window.PelmoraControls = function (page) {
     else document.documentElement.requestFullscreen().catch(() => {});
   });
   document.addEventListener("fullscreenchange", () => {
-    fullscreen.textContent = document.fullscreenElement ? "Leave full screen" : "Full screen";
+    fullscreen.textContent = document.fullscreenElement ? said.leaveFullScreen : said.fullScreen;
   });
   if (!document.documentElement.requestFullscreen) fullscreen.hidden = true;
 

@@ -22,7 +22,12 @@
     history.replaceState(null, "", site.address("play.html?level=" + encodeURIComponent(level), settings));
   }
   site.carrySettings(settings);
-  const controls = PelmoraControls({ settings, settingsChanged, isRunning: () => running });
+  // The page in the level's language; the level gets it even when the
+  // address names none (the browser's own), without adding it there.
+  const language = PelmoraTexts.chosen(settings);
+  const said = PelmoraTexts.show(language);
+  document.getElementById("fullscreen").textContent = said.fullScreen;
+  const controls = PelmoraControls({ settings, settingsChanged, said, isRunning: () => running });
 
   const loading = document.getElementById("loading");
   function fail(reason) {
@@ -42,7 +47,7 @@
   }
   const name = "Level " + level;
   document.title = `Pelmora (${name})`;
-  loading.textContent = `Loading ${name}…`;
+  loading.textContent = said.loadingLevel.replace("{n}", level);
 
   // Why the level's script did not come: asked again of the server, which
   // says whether the file is there and as what it is sent.
@@ -68,7 +73,9 @@
   function whyNotStarted(status) {
     const refused = output.map((l) => /^pelmora: (PELMORA_[A-Z]+)/.exec(l)).find(Boolean);
     if (refused) return `${name} did not start: the setting ${refused[1]} in the address was refused.`;
-    if (output.some((l) => l.startsWith("Graphics error")))
+    // Its first line is the heading of a graphics error, in the level's
+    // language: "Graphics error: ", "Grafikfehler: ", ...
+    if (status === 1 && output.length >= 2 && /^[^:]+ ?: /.test(output[0]))
       return `${name} did not start: its screen could not be shown.`;
     return `${name} did not start (status ${status}).`;
   }
@@ -82,7 +89,7 @@
 
   window.Module = {
     canvas: document.getElementById("canvas"),
-    preRun: [() => Object.assign(Module.ENV, settings)],
+    preRun: [() => Object.assign(Module.ENV, { PELMORA_LANGUAGE: language }, settings)],
     onRuntimeInitialized: () => {
       running = true;
     },
