@@ -4,6 +4,8 @@
 # make install            install the four levels (PREFIX=/usr/local)
 # make uninstall          remove what make install installed
 # make deb                the Debian package: build/pelmora_<version>_<arch>.deb
+# make deb ARCH=arm64     the same for a Raspberry Pi, cross built on an amd64
+#                         Debian machine: build-arm64/pelmora_<version>_arm64.deb
 # make sanitize           every test again, built with AddressSanitizer and UBSan
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
@@ -13,7 +15,18 @@
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
 
 LEVEL ?= 1
+HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
+ARCH ?= $(HOST_ARCH)
+ifeq ($(ARCH),$(HOST_ARCH))
 BUILD ?= build
+else ifeq ($(ARCH),arm64)
+# Only the package is built there: no tests, no benchmarks.
+BUILD ?= build-arm64
+CROSS = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF
+DEPS_FOR = --arm64
+else
+$(error ARCH=$(ARCH): packages are made for this machine's architecture ($(HOST_ARCH)) or for arm64)
+endif
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ASAN_BUILD ?= build-asan
@@ -29,7 +42,7 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-o
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_FOR)
 
 deps-test:
 	@scripts/install-deps --test
@@ -38,13 +51,15 @@ deps-web:
 	@scripts/install-deps --web
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CROSS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Leaving the level (status 2) is no failure of make's.
 run: build
-	$(BUILD)/bin/pelmora$(LEVEL)
+	@echo $(BUILD)/bin/pelmora$(LEVEL)
+	@$(BUILD)/bin/pelmora$(LEVEL) || { status=$$?; [ $$status -eq 2 ] || exit $$status; }
 
 test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -62,11 +77,12 @@ install: build
 uninstall:
 	@packaging/uninstall $(BUILD)/installed-files.txt
 
-deb: build
+deb: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target programs
 	cd $(BUILD) && cpack -G DEB
 
 sanitize: deps-test
-	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
+	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DPELMORA_RELEASE_FLAGS=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/stress/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -1,11 +1,13 @@
 #!/bin/sh
 # The Debian package as a school's machine gets it: built by CPack, without
-# an error for lintian, its metainfo and desktop entries valid, its files what
-# the menu and a software centre look for; unpacked into a root of its own,
-# every level starts by name and draws its title with the source and build
-# trees out of reach.
+# an error or a warning for lintian, its programs hardened as Debian's own
+# (when the build is the release's), its licence stated, its metainfo and
+# desktop entries valid, its files what the menu and a software centre look
+# for; unpacked into a root of its own, every level starts by name and draws
+# its title with the source and build trees out of reach. A package for
+# another architecture (arm64) has its levels run through qemu.
 #
-#   package_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID
+#   package_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID HARDENED(1/0) [ARCH]
 set -eu
 
 cpack=$1
@@ -14,16 +16,25 @@ source=$3
 build=$4
 version=$5
 id=$6
+hardened=$7
+arch=${8:-$(dpkg --print-architecture)}
 check=package
 . "$(dirname "$0")/scratch.sh"
 
-for tool in dpkg-deb lintian appstreamcli desktop-file-validate; do
+run=""
+case $arch in
+  "$(dpkg --print-architecture)") ;;
+  arm64) run="qemu-aarch64 -L /usr/aarch64-linux-gnu" ;;
+  *) fail "no way to run $arch programs here" ;;
+esac
+
+for tool in dpkg-deb lintian appstreamcli desktop-file-validate readelf; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
 done
 
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$work/out/pelmora_${version}_$(dpkg --print-architecture).deb
+deb=$work/out/pelmora_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$work/out")"
 
 # The control fields: the project's version, and dependencies as
@@ -38,12 +49,36 @@ for library in libc6 libsdl2-2.0-0 zlib1g; do
   esac
 done
 
-lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian reports an error"; }
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is not for $arch"
+
+# lintian with its pedantic and informative tags too: no error or warning,
+# and in a release nothing about hardening or sections a program needs not.
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+  { cat "$work/lintian" >&2; fail "lintian reports an error or a warning"; }
+if [ "$hardened" = 1 ] && grep -E "hardening-|binary-has-unneeded-section" "$work/lintian" >&2; then
+  fail "lintian finds programs not hardened, or with unneeded sections"
+fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ "$(ls "$root")" = usr ] || fail "the package puts files outside /usr: $(ls "$root")"
 share=$root/usr/share
+
+# Each program as Debian hardens its own: position independent, its
+# relocations read-only after they are bound at start (RELRO, bind-now), its
+# string and memory calls checked (_FORTIFY_SOURCE's *_chk), and no
+# compiler's notes.
+for n in 1 2 3 4; do
+  program=$root/usr/bin/pelmora$n
+  readelf -SW "$program" >"$work/sections"
+  ! grep -qE '\] \.(comment|note) ' "$work/sections" || fail "pelmora$n keeps a .comment or .note section"
+  [ "$hardened" = 1 ] || continue
+  readelf -hW "$program" | grep -q 'Type: *DYN' || fail "pelmora$n is not position independent"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "pelmora$n has no RELRO segment"
+  readelf -dW "$program" | grep -qE '\(FLAGS\).*BIND_NOW' || fail "pelmora$n does not bind at start (no BIND_NOW)"
+  readelf --dyn-syms -W "$program" | grep -qE ' __[a-z]+_chk@' || fail "pelmora$n calls no fortified function"
+  readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail@' || fail "pelmora$n has no stack protector"
+done
 
 # The menu: one valid entry per level, each starting a program of the package
 # by name, and the icon it names in every size a menu or software centre asks for.
@@ -86,14 +121,38 @@ for wanted in '<category>Education</category>' '<category>Math</category>' '<con
   grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
 done
 
-# The man page renders without a warning and has every setting of the README.
-page=$share/man/man1/pelmora.1.gz
-LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$page" >"$work/man" 2>"$work/man-warnings" || fail "man cannot show pelmora.1"
-[ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings" >&2; fail "man warns about pelmora.1"; }
+# The man page renders without a warning, names only the package's
+# commands, has every setting of the README and its words on them, and the
+# sections a reader looks for.
+page=$share/man/man1/pelmora1.1.gz
+LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$page" >"$work/man" 2>"$work/man-warnings" || fail "man cannot show pelmora1.1"
+[ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings" >&2; fail "man warns about pelmora1.1"; }
+# One line for the page, words broken at line ends joined again.
+hyphen=$(printf '\342\200\220')
+tr '\n' ' ' <"$work/man" | sed "s/$hyphen  *//g" | tr -s ' ' >"$work/man-text"
+names=$(sed -n '/^NAME/{n;s/ - .*//;s/,/ /g;p;}' "$work/man")
+[ -n "$names" ] || fail "the man page has no NAME line"
+for name in $names; do
+  [ -x "$root/usr/bin/$name" ] || fail "the man page's NAME gives $name, which is no program of the package"
+done
 for setting in $(sed -n 's/^| `\(PELMORA_[A-Z]*\)` .*/\1/p' "$source/README.md"); do
   grep -q "$setting" "$work/man" || fail "the man page lacks the setting $setting"
 done
 grep -q "128 + n" "$work/man" || fail "the man page lacks the README's exit codes"
+refused=$(sed -n '/^An unknown/,/^$/p' "$source/README.md" | tr '\n' ' ' | sed 's/ *$//')
+[ -n "$refused" ] || fail "README.md no longer says how a setting is refused"
+grep -qF "$refused" "$work/man-text" || fail "the man page does not say as README does: $refused"
+for section in ENVIRONMENT "EXIT STATUS" BUGS AUTHORS COPYRIGHT "SEE ALSO"; do
+  grep -qx "$section" "$work/man" || fail "the man page has no $section section"
+done
+sed -n '/^SEE ALSO/,$p' "$work/man" >"$work/see-also"
+for n in 1 2 3 4; do
+  grep -qF "pelmora$n(1)" "$work/see-also" || fail "the man page's SEE ALSO lacks pelmora$n(1)"
+done
+grep -q README "$work/see-also" || fail "the man page's SEE ALSO does not point to the README"
+sed 's/.* COPYRIGHT //; s/ SEE ALSO .*//' "$work/man-text" |
+  grep -qF "GNU General Public License as published by the Free Software Foundation, either version 3" ||
+  fail "the man page's COPYRIGHT does not give the GPL, version 3 or later"
 
 # Published somewhere, the metainfo shows the programs' own pictures from there.
 "$cmake" -DOUT="$work/published.xml" -DID="$id" -DHOMEPAGE=https://pelmora.example.org \
@@ -105,10 +164,40 @@ for n in 1 2 3 4; do
     fail "the published metainfo has no screenshot of Level $n"
   [ -f "$source/docs/images/level$n.png" ] || fail "docs/images/level$n.png, its picture, is missing"
 done
+# And the man page points to the site (configured alone, nothing built).
+"$cmake" -S "$source" -B "$work/published" -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF \
+  -DPELMORA_HOMEPAGE=https://pelmora.example.org >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log" >&2; fail "no configuring with a homepage"; }
+LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$work/published/packaging/man/pelmora1.1.gz" \
+  >"$work/published.man" 2>"$work/man-warnings" || fail "man cannot show the page with a homepage"
+[ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings" >&2; fail "man warns about the page with a homepage"; }
+for shown in "$work/man" "$work/published.man"; do
+  ! grep -E '(^|[[:space:]])\.(UR|UE|MT|ME|TP|PP|br|BR?)([[:space:]]|$)' "$shown" >&2 ||
+    fail "the man page shows a request as text"
+done
+sed -n '/^SEE ALSO/,$p' "$work/published.man" | grep "Pelmora's site" | grep -qF "https://pelmora.example.org" ||
+  { cat "$work/published.man" >&2; fail "the man page with a homepage does not point to it"; }
+
+# The licence: the GPL, version 3 or later, for Pelmora in the copyright
+# file (Debian's machine-readable format) and in the metainfo, its text
+# beside the source as Debian ships it.
+copyright=$share/doc/pelmora/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable format"
+sed -n '/^Files: \*$/,/^$/p' "$copyright" | grep -qx 'License: GPL-3.0-or-later' ||
+  fail "the copyright file does not give Pelmora's files the GPL-3.0-or-later"
+sed -n '/^License: GPL-3.0-or-later$/,/^$/p' "$copyright" >"$work/gpl"
+grep -q 'either version 3 of the License, or (at your option)' "$work/gpl" &&
+  grep -qF '/usr/share/common-licenses/GPL-3' "$work/gpl" ||
+  fail "the copyright file's GPL-3.0-or-later paragraph does not grant it and point to its text"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo gives no project_license GPL-3.0-or-later"
+grep -qE '<metadata_license>(CC0-1.0|FSFAP)</metadata_license>' "$metainfo" || fail "the metainfo's own licence is not CC0-1.0 or FSFAP"
+if [ -f /usr/share/common-licenses/GPL-3 ]; then
+  cmp -s "$source/COPYING" /usr/share/common-licenses/GPL-3 || fail "COPYING is not the GPL's text, version 3"
+fi
 
 # The copyright file carries the Hershey Fonts' notice word for word.
 notice() { sed -n '/^License: hershey-license/,/^$/p' "$1" | sed '/^$/d'; }
-copyright=$share/doc/pelmora/copyright
 [ -n "$(notice "$copyright")" ] || fail "the copyright file lacks the Hershey Fonts' notice"
 fonts=/usr/share/doc/hershey-fonts-data/copyright
 if [ -f "$fonts" ]; then
@@ -121,31 +210,34 @@ grep -qF "pelmora_${version}_" "$source/README.md" || fail "README.md does not g
 # Every level from the unpacked root alone, by name, headless: it draws its
 # title and ends at the first prompt when the keys run out (status 2). In a
 # mount namespace the source and build trees are covered by empty folders.
+# Through qemu, the program is found by name first, as qemu looks on no PATH.
 cat >"$work/levels.sh" <<'LEVELS'
 set -u
-root=$1 work=$2 build=$3 source=$4
+root=$1 work=$2 build=$3 source=$4 run=$5
 for tree in "$build" "$source"; do
   if [ -d "$tree" ]; then mount -t tmpfs none "$tree" || exit 99; fi
 done
 cd /
 for n in 1 2 3 4; do
+  program=pelmora$n
+  [ -z "$run" ] || program=$(PATH="$root/usr/bin" command -v pelmora$n)
   env -i PATH="$root/usr/bin:/usr/bin:/bin" ASAN_OPTIONS=detect_leaks=0 PELMORA_VIDEO=headless \
-    PELMORA_KEYS=/dev/null PELMORA_TRACE="$work/trace$n" pelmora$n >"$work/out$n" 2>&1
+    PELMORA_KEYS=/dev/null PELMORA_TRACE="$work/trace$n" $run "$program" >"$work/out$n" 2>&1
   echo $? >"$work/status$n"
 done
 LEVELS
 hidden=false
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  unshare -m sh "$work/levels.sh" "$root" "$work" "$build" "$source" && hidden=true
+  unshare -m sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" && hidden=true
 elif unshare -rm true 2>/dev/null; then
-  unshare -rm sh "$work/levels.sh" "$root" "$work" "$build" "$source" && hidden=true
+  unshare -rm sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" && hidden=true
 fi
 if ! $hidden; then
   echo "package: no mount namespace here; the levels run beside the trees, which they must not name" >&2
   for n in 1 2 3 4; do
     ! grep -qF -e "$build" -e "$source" "$root/usr/bin/pelmora$n" || fail "pelmora$n names the source or build tree"
   done
-  sh -c 'mount() { :; }; . "$0"' "$work/levels.sh" "$root" "$work" "$build" "$source"
+  sh -c 'mount() { :; }; . "$0"' "$work/levels.sh" "$root" "$work" "$build" "$source" "$run"
 fi
 for n in 1 2 3 4; do
   status=$(cat "$work/status$n")

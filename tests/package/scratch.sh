@@ -7,3 +7,15 @@ fail() {
   echo "$check: $*" >&2
   exit 1
 }
+
+# make as started by hand, not as a part of the make that runs the tests.
+make_alone() {
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make "$@"
+}
+
+# A copy of the source tree at DIR, without build folders or npm's modules.
+copy_source() {
+  mkdir -p "$2"
+  tar -C "$1" --exclude='./build*' --exclude=./node_modules --exclude=./.git --exclude=./snapshots -cf - . |
+    tar -C "$2" -xf -
+}

@@ -174,12 +174,12 @@ TEST_F(WrittenFiles, OnAFullDiskNoSnapshotIsLeftHalfWritten) {
   // The snapshots before the disk filled are whole; the one that did not fit
   // is named in the line and gone; none is taken after it.
   for (std::size_t i = 0; i < names.size(); ++i) {
-    char expected[16];
+    char expected[32];
     std::snprintf(expected, sizeof expected, "%04zu.png", i + 1);
     EXPECT_EQ(names[i], expected);
     EXPECT_NO_THROW(test::ReadPng(Left() + "/shots/" + names[i])) << names[i];
   }
-  char failed[16];
+  char failed[32];
   std::snprintf(failed, sizeof failed, "%04zu.png", names.size() + 1);
   ExpectSaidOnceEachAndStatus3(
       end, {"PELMORA_SNAPSHOTS: cannot write " + Tiny() + "/shots/" + failed});
