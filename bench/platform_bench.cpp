@@ -5,13 +5,17 @@
 // processor's work alone.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame.h"
 #include "framework.h"
+#include "level2.h"
 #include "machine.h"
 #include "pelmora/graphics.h"
 
@@ -53,34 +57,12 @@ void OutTextXYOfATriplexLine(benchmark::State& state) {
 }
 BENCHMARK(OutTextXYOfATriplexLine);
 
-// The worked pentagon of Level 2, the busiest kind of page: text, the
-// outline and five sections, a stacked fraction and the prompt; all but the
-// waits.
+// Level 2's worked pentagon, the busiest kind of page, as the level draws
+// it: text, the outline and five sections, a stacked fraction, the prompt
+// and the wipe after its Enter; the pauses take no time on the virtual
+// clock.
 void LessonPage(benchmark::State& state) {
-  for (auto _ : state) {
-    SetFillStyle(SolidFill, Black);
-    Bar(0, 0, GetMaxX(), GetMaxY());
-    BeginPage(4);
-    OutTextXY(PageX, PageY, "Example:");
-    LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-    DrawPentagonOutline();
-    PaintSection(210, 190, Red);
-    PaintSection(200, 210, Red);
-    PaintSection(190, 210, Red);
-    PaintSection(210, 210, Yellow);
-    PaintSection(190, 190, Yellow);
-    SetColor(PageColor);
-    PageY = 300;
-    OutTextXY(PageX, PageY, "Since 3 out of the 5 sections are red,");
-    DrawNextLine("the fraction of this object that's");
-    DrawNextLine("red is...");
-    OutTextXY(400, 200 - LineStep, "3");
-    DrawFractionBarAt(400, 200);
-    OutTextXY(400, 202, "5");
-    SetTextStyle(SmallFont, HorizDir, 4);
-    SetTextJustify(LeftText, BottomText);
-    OutTextXY(5, GetMaxY() - 5, "Press <Enter> to continue:");
-  }
+  for (auto _ : state) ShowLevel2ExamplePage();
 }
 BENCHMARK(LessonPage)->Unit(benchmark::kMicrosecond);
 
@@ -111,14 +93,22 @@ BENCHMARK(ExpandFrameTo32Bit)->Arg(15)->Arg(3)->Arg(1)->Unit(benchmark::kMicrose
 
 int main(int argc, char** argv) {
   // A headless VGA screen, with nothing traced, photographed or recorded.
+  // Its keys: an Enter for every page's prompt the benchmarks can reach.
   setenv("PELMORA_VIDEO", "headless", 1);
   setenv("PELMORA_ADAPTER", "vga", 1);
-  for (const char* name : {"PELMORA_TRACE", "PELMORA_SNAPSHOTS", "PELMORA_WAV", "PELMORA_KEYS"})
-    unsetenv(name);
+  for (const char* name : {"PELMORA_TRACE", "PELMORA_SNAPSHOTS", "PELMORA_WAV"}) unsetenv(name);
+  char keys[] = "/tmp/pelmora-bench-keys-XXXXXX";
+  const int fd = mkstemp(keys);
+  const std::string enters(1 << 22, '\n');
+  if (fd < 0 || write(fd, enters.data(), enters.size()) != static_cast<ssize_t>(enters.size()))
+    return 1;
+  close(fd);
+  setenv("PELMORA_KEYS", keys, 1);
   StartGraphics();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  unlink(keys);
   return 0;
 }

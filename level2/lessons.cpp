@@ -90,3 +90,5 @@ void ShowLevel2Lessons() {
   ShowExamplePage();
   ShowYourTurnPage();
 }
+
+void ShowLevel2ExamplePage() { ShowExamplePage(); }

@@ -155,30 +155,24 @@ void SdlBackend::SleepUntil(std::int64_t when) {
       return;
     }
   }
-  for (;;) {
-    TakeEvents();
+  WaitWhile([&] {
     now = Now();
     // A time of day smaller than at the start means midnight passed or the
     // clock was set back; the wait for a later time of day ends there.
-    if (now >= when || now < start || PendingEndSignal() || PendingEnding() != Ending::kNone)
-      return;
-    const std::int64_t until_frame = ShowFrameIfDue();
-    std::int64_t wait = std::min(when - Now(), kSignalCheckMicros);
-    if (until_frame > 0) wait = std::min(wait, until_frame);
-    WaitForEvent(wait);
-  }
+    return now < start ? 0 : when - now;
+  });
 }
 
 void SdlBackend::ChargeDrawing(std::int64_t micros) {
   pacing_.Changed();
   if (!screen_) return;
   if (const std::int64_t until = pacing_.Charge(SteadyMicros(), micros))
-    WaitSteady(until, [] { return false; });
+    WaitWhile([&] { return until - SteadyMicros(); });
 }
 
 bool SdlBackend::WaitForKeystroke() {
   if (!screen_) return false;
-  WaitSteady(INT64_MAX, [this] { return !keys_.Empty(); });
+  WaitWhile([this] { return keys_.Empty() ? kSignalCheckMicros : 0; });
   return true;
 }
 
@@ -189,16 +183,14 @@ void SdlBackend::Present() {
   ShowFrameIfDue();
 }
 
-template <typename Done>
-void SdlBackend::WaitSteady(std::int64_t deadline, Done done) {
+template <typename Left>
+void SdlBackend::WaitWhile(Left left) {
   for (;;) {
     TakeEvents();
     // An end signal, or the user leaving, is the core's to act on.
-    if (done() || PendingEndSignal() || PendingEnding() != Ending::kNone) return;
+    if (left() <= 0 || PendingEndSignal() || PendingEnding() != Ending::kNone) return;
     const std::int64_t until_frame = ShowFrameIfDue();
-    const std::int64_t now = SteadyMicros();
-    if (now >= deadline) return;
-    std::int64_t wait = std::min(deadline - now, kSignalCheckMicros);
+    std::int64_t wait = std::min(left(), kSignalCheckMicros);
     if (until_frame > 0) wait = std::min(wait, until_frame);
     WaitForEvent(wait);
   }

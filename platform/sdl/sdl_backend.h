@@ -37,10 +37,11 @@ class SdlBackend : public Backend {
   Ending PendingEnding() const override;
 
  private:
-  // Sleeps until the steady clock reaches `deadline`, or until `done` is
-  // true, with events taken and frames shown meanwhile.
-  template <typename Done>
-  void WaitSteady(std::int64_t deadline, Done done);
+  // Waits for as long as `left` says (the microseconds still to wait on its
+  // clock, 0 or less once the wait is over), taking events and showing
+  // frames meanwhile; an end signal or the user leaving ends it at once.
+  template <typename Left>
+  void WaitWhile(Left left);
   void TakeEvents();
   void WaitForEvent(std::int64_t micros);
   void Handle(const SDL_Event& event);

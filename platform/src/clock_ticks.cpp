@@ -25,8 +25,7 @@ std::int64_t HundredthsOfTick(std::int64_t tick) {
 }
 
 std::int64_t TraceClock() {
-  Machine& m = MadeMachine();
-  return HundredthsOfTick(TickAt(m.backend->Now()));
+  return HundredthsOfTick(TickAt(MachineSlot()->backend->Now()));
 }
 
 }  // namespace pelmora

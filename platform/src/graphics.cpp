@@ -21,7 +21,7 @@ struct GraphicsState {
   int error = grOk;
   std::string open_failure;  // why the screen could not be opened
   bool drivers[LinkedDriverCount + 1] = {};  // registered driver kinds 1..
-  std::array<std::unique_ptr<StrokeFont>, 5> fonts;  // registered 1..4
+  std::array<std::unique_ptr<StrokeFont>, kRegisteredFonts + 1> fonts;  // by number, 0 unused
   const Adapter* adapter = nullptr;
   int colour = 15;
   int fill_pattern = SolidFill;
@@ -49,7 +49,7 @@ bool Active() {
 
 const StrokeFont& CurrentFont() {
   const GraphicsState& g = G();
-  if (g.font >= 1 && g.font <= 4 && g.fonts[g.font]) return *g.fonts[g.font];
+  if (g.font >= 1 && g.font <= kRegisteredFonts && g.fonts[g.font]) return *g.fonts[g.font];
   return StrokeFont::Default();
 }
 
@@ -101,7 +101,7 @@ int RegisterBGIfont(const void* image) {
   if (image) font = StrokeFont::FromImage(static_cast<const unsigned char*>(image));
   int result = grInvalidFont;
   std::string name = "?";
-  if (font && font->Number() >= 1 && font->Number() <= 4) {
+  if (font && font->Number() >= 1 && font->Number() <= kRegisteredFonts) {
     result = font->Number();
     name = std::string(font->Name());
     G().fonts[result] = std::move(font);
@@ -250,7 +250,7 @@ void SetTextStyle(int font, int direction, int size) {
   TraceCall("SetTextStyle " + Num(font) + " " + Num(direction) + " " + Num(size));
   if (!Active()) return;
   GraphicsState& g = G();
-  if (font < 0 || font > 4) {
+  if (font < 0 || font > kRegisteredFonts) {
     g.error = grInvalidFontNum;
     return;
   }

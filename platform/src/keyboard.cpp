@@ -34,7 +34,8 @@ bool NextCode(Machine& m, Backend::Awaited what, int& code, bool& announced) {
 
 std::string ReadTerminalLine() {
   std::string line;
-  for (int c; (c = ReadByteUnlessSignalled(0)) >= 0 && c != '\n';) line += static_cast<char>(c);
+  for (int c; (c = ReadByteUnlessSignalled(0)) >= 0 && c != '\n';)
+    if (line.size() < kLineLimit) line += static_cast<char>(c);
   EndIfAsked();
   return line;
 }

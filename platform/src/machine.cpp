@@ -24,7 +24,7 @@ std::unique_ptr<Machine> MakeMachine() {
   auto m = std::make_unique<Machine>();
   std::string error;
   if (!ReadSettings(m->settings, error)) Refuse(error);
-  if (m->settings.video == "headless")
+  if (m->settings.video == kVideoHeadless)
     m->backend = MakeHeadlessBackend(m->settings, m->frame, m->keys);
   else
     m->backend = MakeDisplayBackend(m->settings, m->frame, m->keys);

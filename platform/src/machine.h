@@ -33,13 +33,12 @@ struct Machine {
   bool last_tick_repeated = false;  // that tick was returned twice already
 };
 
-// The machine, made from the settings by the first call (the platform's
-// operations make it).
+// The machine, made from the settings by the first call: the platform's
+// operations reach it this way.
 Machine& TheMachine();
-// The machine already made: for the core and the backends, which run only
-// once it is.
-Machine& MadeMachine();
-// Where the machine is kept (empty until it is made).
+// Where the machine is kept, empty until that first call. The core and the
+// backends, below the making of the machine (it needs the backends), read it
+// here; they run only once it is made.
 std::unique_ptr<Machine>& MachineSlot();
 
 // Ends the process (a fuzz build throws ProgramEnded instead).

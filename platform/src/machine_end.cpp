@@ -18,8 +18,6 @@ std::unique_ptr<Machine>& MachineSlot() {
   return machine;
 }
 
-Machine& MadeMachine() { return *MachineSlot(); }
-
 [[noreturn]] void EndProcess(int status) {
 #ifdef PELMORA_FUZZ
   throw ProgramEnded{status};
@@ -37,7 +35,7 @@ std::string_view& InMemoryKeys() {
 
 void EndIfAsked() {
   if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);
-  switch (MadeMachine().backend->PendingEnding()) {
+  switch (MachineSlot()->backend->PendingEnding()) {
     case Backend::Ending::kNone:
       return;
     case Backend::Ending::kLeft:
@@ -73,7 +71,7 @@ void LeaveGraphicsMode(Machine& m) {
 }
 
 [[noreturn]] void EndProgram(int status) {
-  Machine& m = MadeMachine();
+  Machine& m = *MachineSlot();
   LeaveGraphicsMode(m);
   status = CloseFiles(m, status);
   std::fflush(stdout);
@@ -81,7 +79,7 @@ void LeaveGraphicsMode(Machine& m) {
 }
 
 [[noreturn]] void AbandonProgram(int status) {
-  Machine& m = MadeMachine();
+  Machine& m = *MachineSlot();
   status = CloseFiles(m, status);
   std::fflush(stdout);
   _exit(status);

@@ -4,11 +4,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pelmora {
 
+// The values of PELMORA_VIDEO: the display backend (a window on the desktop,
+// the page in the browser build) or none, for tests and demos.
+inline constexpr std::string_view kVideoDisplay = "sdl";
+inline constexpr std::string_view kVideoHeadless = "headless";
+
 struct Settings {
-  std::string video = "sdl";         // PELMORA_VIDEO: sdl | headless
+  std::string video{kVideoDisplay};  // PELMORA_VIDEO: kVideoDisplay | kVideoHeadless
   std::string adapter = "vga";       // PELMORA_ADAPTER: see the adapter table
   std::int64_t clock_start = 9LL * 3600 * 1000000;  // PELMORA_CLOCK, µs since midnight
   std::string keys_path;             // PELMORA_KEYS: file or FIFO; empty = stdin

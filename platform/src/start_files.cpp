@@ -61,7 +61,7 @@ bool CheckNamedOnce(const Settings& settings, const std::vector<Opened*>& files,
                     std::string& error) {
   struct stat keys {};
   const bool have_keys = settings.keys_path.empty()
-                             ? settings.video == "headless" && fstat(0, &keys) == 0
+                             ? settings.video == kVideoHeadless && fstat(0, &keys) == 0
                              : stat(settings.keys_path.c_str(), &keys) == 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const Opened& f = *files[i];

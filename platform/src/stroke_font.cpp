@@ -17,7 +17,6 @@ namespace {
 
 using namespace font_image;
 
-constexpr int kMaxNumber = 4;
 constexpr std::size_t kMaxNameLength = 31;
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 10;
@@ -201,7 +200,7 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
   auto font = std::make_unique<ImageFont>();
   if (in.U8() != kFormatVersion) return nullptr;
   font->number_ = in.U8();
-  if (font->number_ > kMaxNumber) return nullptr;
+  if (font->number_ > kRegisteredFonts) return nullptr;
   const std::size_t name_length = in.U8();
   if (name_length == 0 || name_length > kMaxNameLength) return nullptr;
   for (std::size_t i = 0; i < name_length; ++i) {

@@ -9,6 +9,10 @@
 
 namespace pelmora {
 
+// The fonts a program registers, numbered 1 (Triplex) to 4 (Gothic); font 0,
+// the default, is built in.
+constexpr int kRegisteredFonts = 4;
+
 class StrokeFont {
  public:
   virtual ~StrokeFont() = default;

@@ -14,7 +14,6 @@ class Trace {
   ~Trace();
   // Takes over a file opened for writing; `path` names it in a failure.
   void Adopt(std::FILE* file, std::string path);
-  bool Enabled() const { return file_ != nullptr; }
   // Writes "<clock> <line>".
   void Line(std::string_view line);
   void Flush();

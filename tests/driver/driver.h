@@ -242,6 +242,11 @@ std::optional<ScoreScreen> ReadScoreScreen(const std::vector<TraceRecord>& recor
 std::string CallOf(const TraceRecord& record);
 // A text quoted as the trace quotes it.
 std::string Quote(std::string_view text);
+// A number as the trace writes it.
+std::string Num(long v);
+// The calls `OutTextXY x y "text"` and `Bar x1 y1 x2 y2`, as CallOf gives them.
+std::string TextCall(long x, long y, std::string_view text);
+std::string BarCall(long x1, long y1, long x2, long y2);
 
 // Thrown when the trace does not read as expected; the message shows the
 // expected call, the one found and the lines before it.

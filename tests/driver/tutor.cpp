@@ -51,7 +51,6 @@ std::optional<ScoreScreen> ReadScoreScreen(const std::vector<TraceRecord>& recor
 }  // namespace pelmora::test
 
 namespace pelmora::test {
-namespace {
 
 std::string Num(long v) { return std::to_string(v); }
 
@@ -62,8 +61,6 @@ std::string TextCall(long x, long y, std::string_view text) {
 std::string BarCall(long x1, long y1, long x2, long y2) {
   return "Bar " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2);
 }
-
-}  // namespace
 
 // A tick is 5.5 hundredths, so the clock of the trace shows at most 6 more.
 void ExpectWait(const TraceWalker& walk, const TraceRecord& from, const TraceRecord& to,

@@ -193,6 +193,24 @@ TEST_F(Fonts, PageSizesHaveTheirDesignedHeights) {
   EXPECT_LE(Font(SmallFont).Height(4), 18);
 }
 
+// Triplex at text box heights up to 15 pixels (Level 3's word lists, size
+// 2) is drawn with the simplex roman glyphs, of which Triplex is the heavy
+// cut: its triple strokes and serifs would run together there. So it draws
+// the strokes the Small font (the same simplex roman) draws, and at the
+// page size its own, many more.
+TEST_F(Fonts, TriplexAtSmallSizesTakesTheSimplerGlyphs) {
+  const auto strokes = [](const StrokeFont& font, int size) {
+    int count = 0;
+    font.Draw(size, 0, 0, "Background", [&](int, int, int, int) { ++count; });
+    return count;
+  };
+  const StrokeFont& triplex = Font(TriplexFont);
+  ASSERT_LE(triplex.Height(2), 15);
+  ASSERT_GT(triplex.Height(3), 15);
+  EXPECT_EQ(strokes(triplex, 2), strokes(Font(SmallFont), 4));
+  EXPECT_GT(strokes(triplex, 3), strokes(triplex, 2) * 3 / 2);
+}
+
 TEST(FromImage, RefusesDamagedImages) {
   const auto sound = CopyOf(TriplexFontImage);
   struct Case {

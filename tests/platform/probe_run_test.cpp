@@ -111,6 +111,19 @@ TEST(ProbeRun, InputEndingWhileWaitingExitsWithStatusTwo) {
   EXPECT_EQ(run.trace.back(), "Exit 2");
 }
 
+// As DOS's line input, a line keeps at most 127 characters; the rest of a
+// long line is dropped, and Enter still ends it.
+TEST(ProbeRun, ALineKeepsAtMost127Characters) {
+  for (const std::size_t typed : {126u, 127u, 128u, 5000u}) {
+    const ProbeResult run = RunProbe("7" + std::string(typed, 'x') + "\n");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    const std::string kept(std::min<std::size_t>(typed, 127), 'x');
+    EXPECT_NE(std::find(run.trace.begin(), run.trace.end(), "ReadLine -> \"" + kept + "\""),
+              run.trace.end())
+        << typed << " typed";
+  }
+}
+
 TEST(ProbeRun, BadSettingsAreRefusedBeforeGraphicsMode) {
   struct Case { const char* env; const char* says; };
   for (Case c : {Case{"PELMORA_ADAPTER=svga", "PELMORA_ADAPTER"},

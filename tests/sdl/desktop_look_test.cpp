@@ -26,7 +26,7 @@ TEST(DesktopLook, TheWindowHasOurIcon) {
   REQUIRE_X();
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   const WindowPlace window = x.WaitForWindow(kTitle);
   const std::vector<unsigned long> icon = x.Property32(window.id, "_NET_WM_ICON");
   const auto size = static_cast<unsigned long>(kIconSize);
@@ -62,7 +62,7 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
   XDisplay x(1600, 900);
   const auto start = std::chrono::steady_clock::now();
   DesktopRun run(PELMORA1_PATH, x.Name());
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   const Rect picture{200, 0, 1200, 900};
   const auto hint = KeyHintPlace({1600, 900}, picture);

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "Pelmora (Level 1)";
-constexpr const char* kContinue = "Press <Enter> to continue:";
 
 #define REQUIRE_X()                                                   \
   if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"
@@ -61,11 +60,11 @@ TEST_F(DesktopSignals, InThePauseAfterABuzz) {
   REQUIRE_X();
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WAV", WavPath()}});
-  run.WaitForText(kContinue);
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   x.Keys({"Return"});
   for (int page = 0; page < 3; ++page) {
-    run.WaitForText(kContinue);
+    run.WaitForText(kContinuePrompt);
     x.Keys({"Return"});
   }
   run.WaitForText("=");
@@ -90,7 +89,7 @@ TEST_F(DesktopSignals, InTheMiddleOfAWipe) {
   // chances to meet a long one.
   for (int attempt = 0; attempt < 4; ++attempt) {
     DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WAV", WavPath()}});
-    run.WaitForText(kContinue);
+    run.WaitForText(kContinuePrompt);
     x.WaitForWindow(kTitle);
     for (int page = 0; page < 4; ++page) {
       x.Keys({"Return"});
@@ -104,7 +103,7 @@ TEST_F(DesktopSignals, InTheMiddleOfAWipe) {
         Sound();
         return;
       }
-      if (page < 3) run.WaitForText(kContinue);
+      if (page < 3) run.WaitForText(kContinuePrompt);
     }
     run.Signal(SIGKILL);
     run.WaitForExit();

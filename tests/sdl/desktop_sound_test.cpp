@@ -76,11 +76,11 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   std::remove(sound.c_str());
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow("Pelmora (Level 1)");
   for (int page = 0; page < 4; ++page) {
     x.Keys({"Return"});
-    if (page < 3) run.WaitForText("Press <Enter> to continue:");
+    if (page < 3) run.WaitForText(kContinuePrompt);
   }
   const std::size_t problem_start = run.Cursor();
   run.WaitForText("=");
@@ -111,6 +111,58 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   EXPECT_NEAR(second.Length(), 4 * kTickMillis, kSlack);
 }
 
+// The pitch of the samples between two moments: swings from one half of the
+// level to the other, two a period.
+double HertzBetween(const std::vector<float>& samples, const Tone& tone, float level) {
+  const long from = static_cast<long>(tone.on_ms * kRate / 1000);
+  const long to = std::min(static_cast<long>(tone.off_ms * kRate / 1000),
+                           static_cast<long>(samples.size()));
+  int swings = 0, side = 0;
+  for (long i = from; i < to; ++i) {
+    const int now = samples[i] > level / 2 ? 1 : samples[i] < -level / 2 ? -1 : 0;
+    if (now != 0 && side != 0 && now != side) ++swings;
+    if (now != 0) side = now;
+  }
+  return swings / 2.0 / (tone.Length() / 1000);
+}
+
+// Keys typed while the program pauses wait in the keyboard buffer, fifteen
+// at most; one more finds it full, is dropped and answered with a short
+// 880 Hz beep, as a PC's BIOS did. Typed in the silent pause of Level 1's
+// third page, sixteen keys give that one beep and a line of fifteen.
+TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
+  REQUIRE_X();
+  XDisplay x(640, 480);
+  const std::string sound = testing::TempDir() + "pelmora-disk-audio-full.raw";
+  std::remove(sound.c_str());
+  DesktopRun run(PELMORA1_PATH, x.Name(),
+                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
+  run.WaitForText(kContinuePrompt);
+  x.WaitForWindow("Pelmora (Level 1)");
+  for (int page = 0; page < 2; ++page) {
+    x.Keys({"Return"});
+    run.WaitForText(kContinuePrompt);
+  }
+  x.Keys({"Return"});
+  run.WaitForText("=");  // four seconds of waiting follow
+  x.Keys(std::vector<std::string>(16, "a"));
+  run.WaitForText(kContinuePrompt);
+  x.Keys({"Return"});
+  const TraceRecord line =
+      run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the page's line");
+  std::this_thread::sleep_for(300ms);  // the last blocks reach the file
+  x.Keys({"ctrl+q"});
+  EXPECT_EQ(run.WaitForExit(), 2);
+
+  EXPECT_EQ(line.results.at(0), std::string(15, 'a'));
+  const std::vector<float> samples = ReadSamples(sound);
+  std::remove(sound.c_str());
+  const std::vector<Tone> tones = TonesIn(samples, 0.35f);
+  ASSERT_EQ(tones.size(), 1u) << "tones heard";
+  EXPECT_NEAR(tones[0].Length(), 100, 5);
+  EXPECT_NEAR(HertzBetween(samples, tones[0], 0.35f), 880, 880 * 0.03);
+}
+
 // ALSA without its card: the program plays silently, and standard error
 // holds no more than a line about it (ALSA's own library writes eight).
 TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
@@ -118,12 +170,12 @@ TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow("Pelmora (Level 1)");
   // The title's prompt is the first wait: the sound device is tried there.
   std::this_thread::sleep_for(1s);
   x.Keys({"Return"});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
   const std::string err = run.Err();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -124,7 +125,7 @@ TEST_P(DesktopRoad, RunsFullScreenCrispAndAnswersAProblem) {
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"SDL_AUDIODRIVER", GetParam()}});
 
   const DrawnText title = run.WaitForText(kTitle);
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   const WindowPlace window = x.WaitForWindow(kTitle);
   EXPECT_EQ(window.x, 0);
   EXPECT_EQ(window.y, 0);
@@ -141,7 +142,7 @@ TEST_P(DesktopRoad, RunsFullScreenCrispAndAnswersAProblem) {
   // The title screen and the three lesson pages, each passed with Enter.
   x.Keys({"Return"});
   for (int page = 0; page < 3; ++page) {
-    run.WaitForText("Press <Enter> to continue:");
+    run.WaitForText(kContinuePrompt);
     x.Keys({"Return"});
   }
   const std::size_t problem_start = run.Cursor();
@@ -183,7 +184,7 @@ TEST(Desktop, KeysArriveAsTheBiosGivesThem) {
   REQUIRE_X();
   XDisplay x(640, 480);
   DesktopRun run(PELMORA1_PATH, x.Name());
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   // The prompt's line read takes every code up to Enter. Alt with a letter
   // or digit is 0 and a scan code, and never the letter or digit as well;
@@ -222,7 +223,7 @@ TEST(Desktop, AltGrStillTypesItsCharacter) {
   XDisplay x(640, 480);
   x.Run({"setxkbmap", "-layout", "de"});
   DesktopRun run(PELMORA1_PATH, x.Name());
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   x.Keys({"ISO_Level3_Shift+q", "alt+a", "ISO_Level3_Shift+e", "shift+2", "Return"});
   const TraceRecord line =
@@ -238,7 +239,7 @@ TEST(Desktop, AltEnterTogglesTheWindowAndIsNoKey) {
   REQUIRE_X();
   XDisplay x(1280, 960);
   DesktopRun run(PELMORA1_PATH, x.Name());
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   x.Keys({"alt+Return"});
   // Out of full screen: a window at the largest whole multiple that fits
@@ -261,7 +262,7 @@ TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
   REQUIRE_X();
   XDisplay x(1600, 900);
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
-  const DrawnText prompt = run.WaitForText("Press <Enter> to continue:");
+  const DrawnText prompt = run.WaitForText(kContinuePrompt);
   const WindowPlace first = x.WaitForWindow(kTitle);
   EXPECT_EQ(first.width, 640);
   EXPECT_EQ(first.height, 480);
@@ -323,7 +324,7 @@ TEST(Desktop, AltEnterWithAWindowManager) {
   XDisplay x(1600, 900);
   WindowManager wm(x);
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -366,7 +367,7 @@ TEST(Desktop, CtrlQAndADestroyedWindowEndTheLevel) {
     // window may still be listed when the next one's title is up.
     XDisplay x(640, 480);
     DesktopRun run(PELMORA1_PATH, x.Name());
-    run.WaitForText("Press <Enter> to continue:");
+    run.WaitForText(kContinuePrompt);
     const WindowPlace window = x.WaitForWindow(kTitle);
     if (destroy)
       x.Xdotool({"windowclose", std::to_string(window.id)});
@@ -386,7 +387,7 @@ TEST(Desktop, AWideScreenIsLetterboxedInFourToThree) {
   XDisplay x(1600, 900);
   DesktopRun run(PELMORA1_PATH, x.Name());
   const DrawnText title = run.WaitForText(kTitle);
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kTitle);
   // 1200 x 900 in the middle, black bars of 200 on either side.
   const Rect place{200, 0, 1200, 900};
@@ -405,7 +406,7 @@ TEST(Desktop, AWindowIsAWholeMultipleOfTheScreen) {
   REQUIRE_X();
   XDisplay x(1600, 1200);
   DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   const WindowPlace window = x.WaitForWindow(kTitle);
   EXPECT_EQ(window.width, 1280);
   EXPECT_EQ(window.height, 960);
@@ -420,7 +421,7 @@ TEST(Desktop, SignalsEndTheProgramWithTheirStatus) {
   XDisplay x(640, 480);
   for (int signal_number : {SIGINT, SIGTERM}) {
     DesktopRun run(PELMORA1_PATH, x.Name());
-    run.WaitForText("Press <Enter> to continue:");
+    run.WaitForText(kContinuePrompt);
     x.WaitForWindow(kTitle);
     run.Signal(signal_number);
     EXPECT_EQ(run.WaitForExit(), 128 + signal_number);
@@ -437,7 +438,7 @@ TEST(Desktop, LosingTheDisplayEndsTheProgram) {
   REQUIRE_X();
   auto x = std::make_unique<XDisplay>(640, 480);
   DesktopRun run(PELMORA1_PATH, x->Name());
-  run.WaitForText("Press <Enter> to continue:");
+  run.WaitForText(kContinuePrompt);
   x->WaitForWindow(kTitle);
   x.reset();  // the X server goes away under the window
   EXPECT_EQ(run.WaitForExit(), 2);
@@ -448,6 +449,18 @@ TEST(Desktop, LosingTheDisplayEndsTheProgram) {
 }
 
 // No X server needed: without a display the start-up's error path is taken.
+// The start-up's prompt reads its line from the terminal, and keeps at most
+// 127 characters of it, as a line in graphics mode.
+TEST(Desktop, WithoutADisplayTheStartUpsLineKeepsAtMost127Characters) {
+  DesktopRun run(PELMORA1_PATH, "", {}, std::string(5000, 'x') + "\n");
+  EXPECT_EQ(run.WaitForExit(), 1);
+  const auto& records = run.RecordsSoFar();
+  const auto line = std::find_if(records.begin(), records.end(),
+                                 [](const TraceRecord& r) { return r.Is("ReadLine"); });
+  ASSERT_NE(line, records.end());
+  EXPECT_EQ(line->results.at(0), std::string(127, 'x'));
+}
+
 TEST(Desktop, WithoutADisplayTheStartUpSaysWhy) {
   struct Case {
     const char* display;

@@ -127,6 +127,9 @@ test::RunEnd RunOnce(const std::string& program,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // As a program started from a shell: the test driver ignores SIGPIPE,
+    // which a child would keep, and the program must ignore it by itself.
+    signal(SIGPIPE, SIG_DFL);
     std::vector<char*> argv;
     for (const std::string& word : prefix) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -1,4 +1,5 @@
-// Built without the desktop backend: only headless runs are possible.
+// The display backend of a build without one (PELMORA_SDL off): there is
+// none, so only headless runs start; PELMORA_VIDEO=sdl is refused.
 #include "backend.h"
 
 namespace pelmora {

@@ -1,3 +1,5 @@
+// The BIOS key table the desktop and the page share, key by key against
+// the published values.
 #include "pc_keys.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ constexpr KeyModifiers kShiftNumLock{.shift = true, .num_lock = true};
 constexpr KeyModifiers kCtrlNumLock{.ctrl = true, .num_lock = true};
 constexpr KeyModifiers kShiftCtrl{.shift = true, .ctrl = true};
 constexpr KeyModifiers kShiftAlt{.shift = true, .alt = true};
-constexpr KeyModifiers kAltGr{.alt = true, .alt_graph = true};
+// AltGr as a backend that tells it from Alt reports it.
+constexpr KeyModifiers kAltWithAltGraph{.alt = true, .alt_graph = true};
 
 // The IBM PC keyboard read (INT 16h, AH = 0) for one key of a 101-key
 // keyboard, as the published tables give it: "ascii,scan" in decimal for
@@ -162,9 +165,9 @@ const KeyCase kCombinations[] = {
     {"KeyX", kShiftAlt, 'x', "0,45", "ShiftAlt_KeyX"},
     {"F4", kShiftAlt, 0, "0,107", "ShiftAlt_F4"},
     {"F3", kCtrlAlt, 0, "0,106", "CtrlAlt_F3"},
-    {"F5", kAltGr, 0, "0,63", "AltGr_F5"},
-    {"KeyQ", kAltGr, 'q', "-", "AltGr_KeyQ"},
-    {"Digit2", kAltGr, 0, "-", "AltGr_Digit2"},
+    {"F5", kAltWithAltGraph, 0, "0,63", "AltGr_F5"},
+    {"KeyQ", kAltWithAltGraph, 'q', "-", "AltGr_KeyQ"},
+    {"Digit2", kAltWithAltGraph, 0, "-", "AltGr_Digit2"},
     {"KeyA", kCtrlAlt, 'a', "-", "CtrlAlt_KeyA"},
     {"Digit7", kCtrlAlt, 0, "-", "CtrlAlt_Digit7"},
     // The layout's letter on the key counts, not the key's place.
@@ -219,7 +222,7 @@ TEST(PcLeaveKey, IsCtrlWithTheKeyMarkedQ) {
   EXPECT_FALSE(IsLeaveKey("KeyQ", kPlain, 'q'));
   EXPECT_FALSE(IsLeaveKey("KeyQ", kAlt, 'q'));
   EXPECT_FALSE(IsLeaveKey("KeyQ", kCtrlAlt, 'q'));  // AltGr+Q types '@' on some layouts
-  EXPECT_FALSE(IsLeaveKey("KeyQ", kAltGr, 'q'));
+  EXPECT_FALSE(IsLeaveKey("KeyQ", kAltWithAltGraph, 'q'));
 }
 
 TEST(PcBreakKey, IsCtrlWithPauseOrScrollLock) {

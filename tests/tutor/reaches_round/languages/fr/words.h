@@ -1,0 +1,2 @@
+// The language's own header, which its files may include.
+#pragma once
