@@ -32,6 +32,18 @@ window.PelmoraTexts = (function () {
       stay: "Go on playing",
       leave: "Leave",
       back: "Back to the list",
+      noLevel: "There is no level \"{level}\" here: the levels are 1 to 4.",
+      notInFolder: "Level {n} could not be loaded: the file {script} is not in the site's folder, or the browser may not read it.",
+      noNetwork: "Level {n} could not be loaded: there is no network, and Level {n} was not kept on this device yet. Open it once while the network is there.",
+      serverAnswered: "Level {n} could not be loaded: the web server answered \"{answer}\" for {script}.",
+      wrongType: "Level {n} could not be loaded: the web server sends {script} as \"{type}\", and the browser runs it only when it is sent as JavaScript (text/javascript).",
+      refused: "Level {n} could not be loaded: the browser refused to run {script}.",
+      damaged: "Level {n} could not be loaded: the file {script} is damaged ({reason}). Copy or build the site again.",
+      stopped: "Level {n} stopped with an error: {reason}",
+      settingRefused: "Level {n} did not start: the setting {setting} in the address was refused.",
+      noScreen: "Level {n} did not start: its screen could not be shown.",
+      notStarted: "Level {n} did not start (status {status}).",
+      notStartable: "Level {n} could not be started: the file {script} is damaged or incomplete ({reason}). Copy or build the site again.",
     },
     de: {
       lead: "Ein Kurs über Brüche in vier Stufen. Jede Stufe hat einige Lernseiten und dann fünf Aufgaben, und am Ende gibt es ein Ergebnis.",
@@ -58,6 +70,18 @@ window.PelmoraTexts = (function () {
       stay: "Weiterspielen",
       leave: "Verlassen",
       back: "Zurück zur Liste",
+      noLevel: "Hier gibt es keine Stufe „{level}“: die Stufen sind 1 bis 4.",
+      notInFolder: "Stufe {n} konnte nicht geladen werden: die Datei {script} ist nicht im Ordner der Seite, oder der Browser darf sie nicht lesen.",
+      noNetwork: "Stufe {n} konnte nicht geladen werden: es gibt kein Netz, und Stufe {n} ist auf diesem Gerät noch nicht gespeichert. Öffne sie einmal, solange das Netz da ist.",
+      serverAnswered: "Stufe {n} konnte nicht geladen werden: der Webserver antwortete „{answer}“ für {script}.",
+      wrongType: "Stufe {n} konnte nicht geladen werden: der Webserver schickt {script} als „{type}“, und der Browser führt sie nur aus, wenn sie als JavaScript (text/javascript) kommt.",
+      refused: "Stufe {n} konnte nicht geladen werden: der Browser hat es abgelehnt, {script} auszuführen.",
+      damaged: "Stufe {n} konnte nicht geladen werden: die Datei {script} ist beschädigt ({reason}). Kopiere oder baue die Seite noch einmal.",
+      stopped: "Stufe {n} wurde mit einem Fehler beendet: {reason}",
+      settingRefused: "Stufe {n} ist nicht gestartet: die Einstellung {setting} in der Adresse wurde abgelehnt.",
+      noScreen: "Stufe {n} ist nicht gestartet: ihr Bildschirm konnte nicht gezeigt werden.",
+      notStarted: "Stufe {n} ist nicht gestartet (Status {status}).",
+      notStartable: "Stufe {n} konnte nicht gestartet werden: die Datei {script} ist beschädigt oder unvollständig ({reason}). Kopiere oder baue die Seite noch einmal.",
     },
     fr: {
       lead: "Un cours sur les fractions en quatre niveaux. Chaque niveau a quelques pages de leçon, puis cinq problèmes, et donne un score à la fin.",
@@ -84,6 +108,18 @@ window.PelmoraTexts = (function () {
       stay: "Continuer à jouer",
       leave: "Quitter",
       back: "Retour à la liste",
+      noLevel: "Il n'y a pas de niveau « {level} » ici : les niveaux vont de 1 à 4.",
+      notInFolder: "Le niveau {n} n'a pas pu être chargé : le fichier {script} n'est pas dans le dossier du site, ou le navigateur ne peut pas le lire.",
+      noNetwork: "Le niveau {n} n'a pas pu être chargé : il n'y a pas de réseau, et le niveau {n} n'est pas encore gardé sur cet appareil. Ouvre-le une fois quand le réseau est là.",
+      serverAnswered: "Le niveau {n} n'a pas pu être chargé : le serveur web a répondu « {answer} » pour {script}.",
+      wrongType: "Le niveau {n} n'a pas pu être chargé : le serveur web envoie {script} comme « {type} », et le navigateur ne l'exécute que s'il est envoyé comme JavaScript (text/javascript).",
+      refused: "Le niveau {n} n'a pas pu être chargé : le navigateur a refusé d'exécuter {script}.",
+      damaged: "Le niveau {n} n'a pas pu être chargé : le fichier {script} est endommagé ({reason}). Copie ou reconstruis le site.",
+      stopped: "Le niveau {n} s'est arrêté sur une erreur : {reason}",
+      settingRefused: "Le niveau {n} n'a pas démarré : le réglage {setting} de l'adresse a été refusé.",
+      noScreen: "Le niveau {n} n'a pas démarré : son écran n'a pas pu être affiché.",
+      notStarted: "Le niveau {n} n'a pas démarré (état {status}).",
+      notStartable: "Le niveau {n} n'a pas pu démarrer : le fichier {script} est endommagé ou incomplet ({reason}). Copie ou reconstruis le site.",
     },
     es: {
       lead: "Un curso de fracciones en cuatro niveles. Cada nivel tiene unas páginas de lección y después cinco problemas, y al final da una puntuación.",
@@ -110,6 +146,18 @@ window.PelmoraTexts = (function () {
       stay: "Seguir jugando",
       leave: "Salir",
       back: "Volver a la lista",
+      noLevel: "Aquí no hay ningún nivel «{level}»: los niveles van del 1 al 4.",
+      notInFolder: "No se pudo cargar el nivel {n}: el archivo {script} no está en la carpeta del sitio, o el navegador no puede leerlo.",
+      noNetwork: "No se pudo cargar el nivel {n}: no hay red, y el nivel {n} aún no se ha guardado en este dispositivo. Ábrelo una vez mientras haya red.",
+      serverAnswered: "No se pudo cargar el nivel {n}: el servidor web respondió «{answer}» para {script}.",
+      wrongType: "No se pudo cargar el nivel {n}: el servidor web envía {script} como «{type}», y el navegador solo lo ejecuta si se envía como JavaScript (text/javascript).",
+      refused: "No se pudo cargar el nivel {n}: el navegador se negó a ejecutar {script}.",
+      damaged: "No se pudo cargar el nivel {n}: el archivo {script} está dañado ({reason}). Copia o construye el sitio otra vez.",
+      stopped: "El nivel {n} se detuvo con un error: {reason}",
+      settingRefused: "El nivel {n} no arrancó: se rechazó el ajuste {setting} de la dirección.",
+      noScreen: "El nivel {n} no arrancó: no se pudo mostrar su pantalla.",
+      notStarted: "El nivel {n} no arrancó (estado {status}).",
+      notStartable: "No se pudo arrancar el nivel {n}: el archivo {script} está dañado o incompleto ({reason}). Copia o construye el sitio otra vez.",
     },
   };
   // The names in the list, each in its own language.
@@ -137,5 +185,10 @@ window.PelmoraTexts = (function () {
     return said;
   }
 
-  return { words, names, codes, chosen, show };
+  // A message with its {name}s filled in.
+  function fill(message, values) {
+    return message.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
+  }
+
+  return { words, names, codes, chosen, show, fill };
 })();

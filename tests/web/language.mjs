@@ -56,5 +56,11 @@ runTest("the language chosen on the list", async () => {
     await page.waitForURL(/index\.html/);
     check(languageIn(page.url()) === "de", `All levels went to ${page.url()}`);
     check((await page.inputValue("#language")) === "de", "the list forgot the German");
+
+    // The page's messages too: a level that is not there, said in Spanish.
+    await page.goto(`${url}play.html?level=7&PELMORA_LANGUAGE=es`);
+    const said = await page.textContent("#message-text");
+    check(said === "Aquí no hay ningún nivel «7»: los niveles van del 1 al 4.", `the page said ${said}`);
+    check((await page.textContent("#message-back")) === "Volver a la lista", "the way back is not Spanish");
   });
 });
