@@ -8,6 +8,7 @@
 window.PelmoraTexts = (function () {
   const words = {
     en: {
+      pageTitle: "Pelmora: a course on fractions",
       lead: "A course on fractions in four levels. Each level has a few lesson pages and then five problems, and gives a score at the end.",
       language: "Language",
       level: "Level",
@@ -46,6 +47,7 @@ window.PelmoraTexts = (function () {
       notStartable: "Level {n} could not be started: the file {script} is damaged or incomplete ({reason}). Copy or build the site again.",
     },
     de: {
+      pageTitle: "Pelmora: ein Kurs über Brüche",
       lead: "Ein Kurs über Brüche in vier Stufen. Jede Stufe hat einige Lernseiten und dann fünf Aufgaben, und am Ende gibt es ein Ergebnis.",
       language: "Sprache",
       level: "Stufe",
@@ -84,6 +86,7 @@ window.PelmoraTexts = (function () {
       notStartable: "Stufe {n} konnte nicht gestartet werden: die Datei {script} ist beschädigt oder unvollständig ({reason}). Kopiere oder baue die Seite noch einmal.",
     },
     fr: {
+      pageTitle: "Pelmora : un cours sur les fractions",
       lead: "Un cours sur les fractions en quatre niveaux. Chaque niveau a quelques pages de leçon, puis cinq problèmes, et donne un score à la fin.",
       language: "Langue",
       level: "Niveau",
@@ -122,6 +125,7 @@ window.PelmoraTexts = (function () {
       notStartable: "Le niveau {n} n'a pas pu démarrer : le fichier {script} est endommagé ou incomplet ({reason}). Copie ou reconstruis le site.",
     },
     es: {
+      pageTitle: "Pelmora: un curso de fracciones",
       lead: "Un curso de fracciones en cuatro niveles. Cada nivel tiene unas páginas de lección y después cinco problemas, y al final da una puntuación.",
       language: "Idioma",
       level: "Nivel",

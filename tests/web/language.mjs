@@ -21,10 +21,18 @@ async function traceTexts(page) {
 runTest("the language chosen on the list", async () => {
   await withBrowser(site, { locale: "fr-CA" }, async (page, url) => {
     await page.goto(`${url}index.html?PELMORA_TRACE=${encodeURIComponent(TRACE)}`);
+    // Every language has every word the page shows.
+    const missing = await page.evaluate(() => {
+      const { words } = PelmoraTexts;
+      const wanted = Object.keys(words.en);
+      return Object.keys(words).flatMap((code) => wanted.filter((w) => !words[code][w]).map((w) => `${code}.${w}`));
+    });
+    check(missing.length === 0, `words missing: ${missing}`);
     const offered = await page.$$eval("#language option", (options) => options.map((o) => o.value));
     check(JSON.stringify(offered) === JSON.stringify(["en", "de", "fr", "es"]), `the list offers ${offered}`);
     check((await page.inputValue("#language")) === "fr", "the list does not start at the browser's French");
     check((await page.getAttribute("html", "lang")) === "fr", "the list page is not in French");
+    check((await page.title()) === "Pelmora : un cours sur les fractions", `the list's title is ${await page.title()}`);
     for (const href of await page.$$eval(".levels a", (links) => links.map((a) => a.href)))
       check(languageIn(href) === null, `before a choice the link ${href} names a language`);
 
