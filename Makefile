@@ -9,7 +9,7 @@
 # make sanitize           every test again, built with AddressSanitizer and UBSan
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
-# make bench-web          how soon a level starts in the browser over a slow line
+# make bench-web          the browser: start over a slow line, bytes, processor, Lighthouse
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
@@ -106,6 +106,8 @@ web: deps-web
 
 bench-web: deps-test web
 	node bench/web_load.mjs $(WEB_BUILD)/site
+	node bench/web_cpu.mjs $(WEB_BUILD)/site
+	node bench/web_lighthouse.mjs $(WEB_BUILD)/site
 
 serve: web
 	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"

@@ -3,13 +3,17 @@
 // network emulated by Chromium (CDP: 1.6 Mbit/s each way, 150 ms latency).
 // First visit (nothing kept), a repeat visit (the service worker answers)
 // and one with no network at all; each the median of RUNS fresh browsers.
+// Also the bytes the server sent for the first visit, up to the whole site
+// kept for offline use, against the site's own size as the server sends it
+// (compressed where it compresses): each file should cross once.
 //   node bench/web_load.mjs [site folder] [runs]      (make web first)
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { serve } from "../web/serve.mjs";
+import { gzipSync } from "node:zlib";
+import { COMPRESSED, serve } from "../web/serve.mjs";
 import { findChromium } from "../tests/web/harness.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -26,8 +30,21 @@ async function timeToTitle(page, url) {
   return page.evaluate(() => window.titleShownAt);
 }
 
+// The site's files as the server sends them: gzipped where it compresses.
+function siteBytes() {
+  let total = 0;
+  for (const name of readdirSync(site)) {
+    const body = readFileSync(path.join(site, name));
+    total += COMPRESSED.has(path.extname(name)) ? gzipSync(body, { level: 9 }).length : body.length;
+  }
+  return total;
+}
+
 async function oneRun() {
   const { server, url } = await serve(site);
+  const sockets = new Set();
+  server.on("connection", (socket) => sockets.add(socket));
+  const sent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
   const profile = mkdtempSync(path.join(tmpdir(), "pelmora-bench-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
@@ -57,12 +74,13 @@ async function oneRun() {
         const names = await caches.keys();
         return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
       });
+    const bytes = sent();
     const repeat = await timeToTitle(page, level);
     server.closeAllConnections();
     server.close();
     await context.setOffline(true);
     const offline = await timeToTitle(page, level);
-    return { first, repeat, offline };
+    return { first, repeat, offline, bytes };
   } finally {
     await context.close();
     server.close();
@@ -76,3 +94,7 @@ for (let i = 0; i < runs; ++i) results.push(await oneRun());
 console.log(`Level 1's title over 1.6 Mbit/s with 150 ms latency, median of ${runs}:`);
 for (const visit of ["first", "repeat", "offline"])
   console.log(`  ${visit.padEnd(8)} ${(median(results.map((r) => r[visit])) / 1000).toFixed(2)} s`);
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+const bytes = median(results.map((r) => r.bytes));
+console.log(`A first visit, up to the whole site kept: ${kib(bytes)} sent, headers included; ` +
+  `the site as sent: ${kib(siteBytes())} (${(bytes / siteBytes()).toFixed(2)}x)`);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level1.h"
 #include "pelmora/graphics.h"
@@ -41,6 +42,7 @@ void PoseBlockProblem() {
     DrawBlock(Yellow);
   else
     DrawBlock(Random(2) == 1 ? Red : Yellow);
+  DescribeBlockRow(total, red);
 
   blockX = static_cast<std::int16_t>(blockX + 40);
   OutTextXY(blockX, rowY, "=");

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level2.h"
 #include "pelmora/graphics.h"
@@ -136,6 +137,7 @@ void PoseObjectProblem() {
   RedCount = 0;
   DrawObjectOutline(Shape);
   RedCount = ColourSections(Shape);
+  DescribeShape(SectionCount, RedCount);
 
   FirstTry = 1;
   SetColor(PageColor);

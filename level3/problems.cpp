@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level3.h"
 #include "pelmora/graphics.h"
@@ -25,6 +26,7 @@ void PoseWordProblem(std::int16_t lineY) {
   const std::int16_t n = static_cast<std::int16_t>(1 + Random(d - 1));
   FirstTry = 1;
   const std::int16_t barX = WriteFractionWords(n, d, 5, lineY);
+  DescribeFraction(n, d);
   DrawFractionBarAt(barX, lineY);
 
   const std::int16_t msgY = static_cast<std::int16_t>(lineY + 3 * LineStep);

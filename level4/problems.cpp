@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level4.h"
 #include "pelmora/graphics.h"
@@ -48,6 +49,7 @@ void PoseSumProblem() {
   const FractionSumPlaces places =
       DrawFractionSum(200, 200, DigitText(first), operation == 1 ? "+" : "-", "+ ",
                       DigitText(second), "", DigitText(denominator), OpenSum);
+  DescribeSum(first, operation == 1, second, denominator);
 
   // The numerator slot starts one row above the second numerator's top, the
   // denominator slot on the answer bar's last row.

@@ -7,17 +7,35 @@ window.PelmoraControls = function (page) {
   const body = document.body;
   const said = page.said;
 
-  // A tap acts at once and never takes the keyboard's focus, so the keys
-  // of a real keyboard keep going to the level.
+  // A tap acts at once, as it touches, and never takes the keyboard's
+  // focus, so the keys of a real keyboard keep going to the level. A click
+  // (Enter or Space on the focused key, a switch, a screen reader) acts as
+  // well; the click that follows a tap is the tap's and acts no more.
+  const TAP_CLICK_MILLIS = 1000;
   for (const button of document.querySelectorAll("#keypad button")) {
-    button.tabIndex = -1;
-    button.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
+    let tappedAt = -Infinity;
+    const press = () => {
       button.classList.add("pressed");
       setTimeout(() => button.classList.remove("pressed"), 150);
       if (window.Module && Module.pelmoraPress)
         Module.pelmoraPress(button.dataset.code, button.dataset.key);
+    };
+    button.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      tappedAt = event.timeStamp;
+      press();
     });
+    button.addEventListener("click", (event) => {
+      const tapped = event.timeStamp - tappedAt < TAP_CLICK_MILLIS;
+      tappedAt = -Infinity;
+      if (!tapped) press();
+    });
+  }
+
+  // A control clicked with the mouse or a finger gives the focus back, so
+  // that the next Enter turns the level's page again.
+  function letGoAfterPointer(event) {
+    if (event.detail > 0) event.currentTarget.blur();
   }
 
   // At a prompt the level wants Enter, in an answer slot a digit. The
@@ -40,20 +58,22 @@ window.PelmoraControls = function (page) {
     sound.textContent = on ? said.soundOn : said.soundOff;
     sound.setAttribute("aria-pressed", String(on));
   }
-  sound.addEventListener("click", () => {
+  sound.addEventListener("click", (event) => {
     const on = page.settings.PELMORA_SOUND === "off";
     if (on) delete page.settings.PELMORA_SOUND;
     else page.settings.PELMORA_SOUND = "off";
     if (window.Module && Module.pelmoraSpeaker) Module.pelmoraSpeaker.setMuted(!on);
     showSound();
     page.settingsChanged();
+    letGoAfterPointer(event);
   });
   showSound();
 
   const fullscreen = document.getElementById("fullscreen");
-  fullscreen.addEventListener("click", () => {
+  fullscreen.addEventListener("click", (event) => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
+    letGoAfterPointer(event);
   });
   document.addEventListener("fullscreenchange", () => {
     fullscreen.textContent = document.fullscreenElement ? said.leaveFullScreen : said.fullScreen;

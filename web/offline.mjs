@@ -11,5 +11,5 @@ const hash = createHash("sha256");
 for (const name of files) hash.update(name).update("\0").update(readFileSync(path.join(site, name)));
 const script = readFileSync(template, "utf8")
   .replace("@VERSION@", hash.digest("hex").slice(0, 16))
-  .replace("@FILES@", JSON.stringify(["./", ...files]));
+  .replace("@FILES@", JSON.stringify(files));
 writeFileSync(path.join(site, "sw.js"), script);

@@ -49,7 +49,8 @@
     return;
   }
   document.title = `Pelmora (${said.level} ${level})`;
-  loading.textContent = said.loadingLevel.replace("{n}", level);
+  document.getElementById("level-name").textContent = say("levelHeading");
+  loading.textContent = say("loadingLevel");
 
   // Why the level's script did not come: asked again of the server, which
   // says whether the file is there and as what it is sent.
@@ -86,6 +87,33 @@
       fail(say("stopped", { reason: event.message }));
   });
 
+  // What the screen says, for assistive technology: the whole screen, a
+  // paragraph a line, to be read at any time; and what is new on it, said
+  // once in the polite live region. Said again, the same words are put in
+  // afresh, so that a reader says them again.
+  const screenWords = document.getElementById("screen-words");
+  const screenNews = document.getElementById("screen-news");
+  function paragraphs(element, text) {
+    element.replaceChildren(...text.split("\n").filter(Boolean).map((line) => {
+      const p = document.createElement("p");
+      p.textContent = line;
+      return p;
+    }));
+  }
+  let pendingNews = "";
+  let newsTimer = 0;
+  function showWords(news, screen) {
+    paragraphs(screenWords, screen);
+    if (!news) return;
+    pendingNews += (pendingNews ? "\n" : "") + news;
+    screenNews.replaceChildren();
+    clearTimeout(newsTimer);
+    newsTimer = setTimeout(() => {
+      paragraphs(screenNews, pendingNews);
+      pendingNews = "";
+    }, 50);
+  }
+
   window.Module = {
     canvas: document.getElementById("canvas"),
     preRun: [() => Object.assign(Module.ENV, { PELMORA_LANGUAGE: language }, settings)],
@@ -100,6 +128,7 @@
     // The start-up's error prompt has no terminal to wait on here: the
     // message stays on the page instead.
     stdin: () => null,
+    pelmoraWords: showWords,
     pelmoraScreenOpened: () => {
       loading.hidden = true;
     },

@@ -21,7 +21,7 @@ const TYPES = {
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
 };
-const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".svg", ".json", ".webmanifest"]);
+export const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".svg", ".json", ".webmanifest"]);
 
 // The file `name` in the address stands for, or null when it is not a file
 // inside `base` (a symbolic link that leads outside it included).
@@ -76,6 +76,15 @@ export async function serve(root, port = 0, host = "127.0.0.1") {
       "Vary": "Accept-Encoding",
     };
     const gzip = COMPRESSED.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+    // As any web server does: a copy the browser has is checked by its
+    // validators, and a file that did not change is not sent again.
+    const tag = `"${stat.size.toString(36)}-${Math.floor(stat.mtimeMs).toString(36)}${gzip ? "-gz" : ""}"`;
+    headers.ETag = tag;
+    headers["Last-Modified"] = stat.mtime.toUTCString();
+    if ((request.headers["if-none-match"] || "").split(/\s*,\s*/).includes(tag)) {
+      response.writeHead(304, headers).end();
+      return;
+    }
     try {
       if (gzip) {
         const body = await gzippedCopy(file, stat);

@@ -10,10 +10,15 @@ const FILES = @FILES@;
 const PREFIX = "pelmora " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 
+// Each file is asked of the server only if the copy the browser already
+// has (the page and the level just loaded) is not the server's: the
+// browser's cache asks with that copy's validators, and a file that did not
+// change comes back as "not modified", without its body. So a first visit
+// fetches each file once, and a new build still brings every changed one.
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })));
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
     await self.skipWaiting();
   })());
 });
@@ -27,12 +32,14 @@ self.addEventListener("activate", (event) => {
 });
 
 // The settings in an address (play.html?level=2&PELMORA_SOUND=off) do not
-// change the file.
+// change the file; the site's own address is its list.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || !request.url.startsWith(self.registration.scope)) return;
+  const scope = self.registration.scope;
+  if (request.method !== "GET" || !request.url.startsWith(scope)) return;
+  const root = request.url.split("?")[0] === scope;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    return (await cache.match(request, { ignoreSearch: true })) || fetch(request);
+    return (await cache.match(root ? "index.html" : request, { ignoreSearch: true })) || fetch(request);
   })());
 });

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "alsa_quiet.h"
+#include "speaker_sound.h"
 
 namespace pelmora {
 namespace {
@@ -14,7 +15,7 @@ std::int64_t SteadyMicros() {
 }
 
 // Silence for this long closes the device.
-constexpr std::int64_t kRestMicros = 5000000;
+constexpr std::int64_t kRestMicros = std::int64_t{kSpeakerRestMillis} * 1000;
 
 }  // namespace
 

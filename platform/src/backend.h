@@ -47,6 +47,10 @@ class Backend {
   // by Enter, or one key in an answer slot. Only the page shows it.
   enum class Awaited { kLine, kKey };
   virtual void WillAwait(Awaited) {}
+  // The words on the screen, a line of the screen to a line, and those of
+  // them drawn since the last call, to be said once (maybe none): before
+  // each wait for input and when a tone starts. Only the page shows them.
+  virtual void ShowWords(const std::string& /*news*/, const std::string& /*screen*/) {}
 
   // What the backend saw that ends the run: the user leaving (the window
   // closed, Ctrl+Break, Ctrl+Q), or the window or its display gone, so that

@@ -3,6 +3,7 @@
 // leaving graphics mode. Every call is traced and charged its drawing time.
 #include "pelmora/graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -143,6 +144,7 @@ void InitGraph(int* driver, int* mode, const char* /*path*/) {
   g.adapter = adapter;
   g.error = grOk;
   m.graphics_active = true;
+  m.words.Clear();
   ResetDrawingState();
   *driver = adapter->driver;
   *mode = adapter->mode;
@@ -194,6 +196,7 @@ void CloseGraph() {
   TakeSnapshot();
   m.backend->CloseScreen();
   m.graphics_active = false;
+  m.words.Clear();
 }
 
 int GetMaxX() { return TheMachine().frame.width - 1; }
@@ -220,6 +223,7 @@ static int FillColour() {
 void Bar(int x1, int y1, int x2, int y2) {
   TraceCall("Bar " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2));
   if (!Active()) return;
+  TheMachine().words.Filled({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
   ChargeDrawing(FillRect(TheMachine().frame, x1, y1, x2, y2, FillColour()));
 }
 
@@ -242,6 +246,7 @@ void LineTo(int x, int y) {
 void FloodFill(int x, int y, int border) {
   TraceCall("FloodFill " + Num(x) + " " + Num(y) + " " + Num(border));
   if (!Active()) return;
+  TheMachine().words.FilledAt(x, y);
   ChargeDrawing(FloodFillArea(TheMachine().frame, x, y, ClampColour(border),
                               FillColour()));
 }
@@ -289,6 +294,8 @@ void OutTextXY(int x, int y, std::string_view text) {
             " box " + Num(left) + " " + Num(top) + " " + Num(left + w - 1) +
             " " + Num(top + h - 1));
   if (!Active()) return;
+  // Black on black shows nothing.
+  if (g.colour != 0) m.words.Text({left, top, left + w - 1, top + h - 1}, std::string(text));
   std::int64_t written = 0;
   font.Draw(g.text_size, left, top, text, [&](int x1, int y1, int x2, int y2) {
     written += DrawLine(m.frame, x1, y1, x2, y2, g.colour);

@@ -70,8 +70,15 @@ void BeginWaitForInput() {
   FlushFiles();
   if (!m.graphics_active) return;
   TakeSnapshot();
+  TellWords(m);
   m.backend->Present();
   EndIfAsked();
+}
+
+void TellWords(Machine& m) {
+  if (!m.graphics_active) return;
+  const std::string news = m.words.TakeNews();
+  m.backend->ShowWords(news, m.words.Whole());
 }
 
 void TakeSnapshot() {

@@ -11,6 +11,7 @@
 #include "backend.h"
 #include "frame.h"
 #include "key_buffer.h"
+#include "screen_words.h"
 #include "settings.h"
 #include "trace.h"
 
@@ -23,6 +24,7 @@ struct Machine {
   Frame frame;
   KeyBuffer keys;
   Trace trace;
+  ScreenWords words;  // what the screen says, for the page
   std::unique_ptr<Backend> backend;
   std::unique_ptr<WavWriter> wav;
   bool graphics_active = false;
@@ -51,9 +53,14 @@ std::int64_t TraceClock();
 // a run cut short leaves them whole up to there.
 void FlushFiles();
 
-// Called before every wait for input: flush the files, take a snapshot
-// and show the frame.
+// Called before every wait for input: flush the files, take a snapshot,
+// tell the backend the screen's words and show the frame.
 void BeginWaitForInput();
+
+// Tells the backend the screen's words and those new since it was last
+// told: before every wait for input, and when a tone starts (the answer to
+// a key is drawn just before its sound).
+void TellWords(Machine& m);
 
 // After a backend's wait, the core decides whether the run ends: a pending
 // SIGINT, SIGTERM or SIGHUP ends it with 128 + n (end_signals.h); a backend

@@ -9,6 +9,7 @@ namespace {
 
 void SetTone(int hertz) {
   pelmora::Machine& m = pelmora::TheMachine();
+  if (hertz > 0 && m.words.HasNews()) pelmora::TellWords(m);
   m.tone_hertz = hertz;
   if (m.wav) m.wav->Tone(hertz, m.backend->Now());
   m.backend->Tone(hertz);

@@ -9,6 +9,10 @@ constexpr float kSpeakerLevel = 0.35f;
 // Tones open and close over this long, so that they do not click.
 constexpr double kSpeakerRampSeconds = 0.0015;
 
+// After this long without a tone the sound device rests (closed on the
+// desktop, suspended in the page); the next tone wakes it.
+constexpr int kSpeakerRestMillis = 5000;
+
 // The PC's answer to a key that finds the keyboard buffer full.
 constexpr int kFullBufferBeepHertz = 880;
 constexpr int kFullBufferBeepMillis = 100;

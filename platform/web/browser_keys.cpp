@@ -30,9 +30,12 @@ std::string_view TypedText(const BrowserKey& press) {
 
 // Reload (F5, Ctrl+R, with Shift or Ctrl for a full one), full screen (F11)
 // and the developer tools (F12) stay the browser's: a teacher needs them. The
-// BIOS call the levels read keys with has no F11 or F12 at all.
+// BIOS call the levels read keys with has no F11 or F12 at all. Tab, with
+// any modifier, moves the focus through the page's controls; the levels
+// take it only as a wrong key.
 bool IsBrowserShortcut(const BrowserKey& press) {
   const KeyModifiers& m = press.modifiers;
+  if (press.code == "Tab") return true;
   if (m.alt || m.alt_graph || press.meta) return false;
   if (press.code == "F5") return true;
   if (press.code == "F11" || press.code == "F12") return true;

@@ -34,8 +34,18 @@ EM_JS(void, pelmora_keys_listen, (char* fields, int field_size), {
       document.documentElement.requestFullscreen().catch(function() {});
     }
   }
+  // Enter and Space on a focused control of the page (a keypad key, Sound,
+  // a link) are the control's, as Tab is the browser's: the way a keyboard
+  // reaches every control. On the level's canvas, or with nothing focused,
+  // they are the level's.
+  function activatesControl(event) {
+    if (event.code !== "Enter" && event.code !== "NumpadEnter" && event.code !== "Space") return false;
+    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    var focused = document.activeElement;
+    return !!focused && !!focused.matches && focused.matches("button, a[href], input, select, textarea");
+  }
   function onKeyDown(event) {
-    if (event.isComposing) return;
+    if (event.isComposing || activatesControl(event)) return;
     if (event.altKey && (event.code === "Enter" || event.code === "NumpadEnter")) {
       if (!event.repeat) toggleFullscreen();
       event.preventDefault();

@@ -86,6 +86,10 @@ EM_JS(void, pelmora_screen_waiting, (int waiting), {
   if (Module.pelmoraWaiting) Module.pelmoraWaiting(what);
 });
 
+EM_JS(void, pelmora_screen_words, (const char* news, const char* screen), {
+  if (Module.pelmoraWords) Module.pelmoraWords(UTF8ToString(news), UTF8ToString(screen));
+});
+
 }  // namespace
 
 namespace pelmora {
@@ -108,6 +112,10 @@ void PageScreen::Show(const Frame& frame) {
   for (std::uint32_t& p : pixels_)
     p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
   pelmora_screen_show(pixels_.data());
+}
+
+void PageScreen::ShowWords(const std::string& news, const std::string& screen) {
+  if (open_) pelmora_screen_words(news.c_str(), screen.c_str());
 }
 
 void PageScreen::SetWaiting(Waiting waiting) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "frame.h"
@@ -22,6 +23,9 @@ class PageScreen {
   // shows which of its keys the level wants.
   enum class Waiting { kNothing, kLine, kKey };
   void SetWaiting(Waiting waiting);
+  // The screen's words and those to say now, for the page's text beside the
+  // canvas (Module.pelmoraWords).
+  void ShowWords(const std::string& news, const std::string& screen);
 
  private:
   bool open_ = false;

@@ -19,8 +19,10 @@ namespace {
 // The longest the program stays away from its loop, so that Ctrl+Break is
 // heard soon.
 constexpr std::int64_t kLongestSleepMicros = 50000;
-// A wait for a key with nothing to show wakes this seldom.
-constexpr int kIdleMillis = 1000;
+// A wait for a key with nothing to show wakes this seldom: a key, a tap
+// and Ctrl+Break wake it at once, and a still page costs the battery
+// nothing.
+constexpr int kIdleMillis = 60000;
 
 int MillisFor(std::int64_t micros) {
   return static_cast<int>((std::max<std::int64_t>(micros, 0) + 999) / 1000);
@@ -41,6 +43,9 @@ class WebBackend : public Backend, public KeyTarget {
   void Present() override;
   void WillAwait(Awaited what) override { awaited_ = what; }
   void Tone(int hertz) override { speaker_.Tone(hertz); }
+  void ShowWords(const std::string& news, const std::string& screen) override {
+    screen_.ShowWords(news, screen);
+  }
 
   void Push(Keystroke keystroke) override {
     if (!keys_.Push(keystroke)) speaker_.FullBufferBeep();

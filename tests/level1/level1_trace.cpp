@@ -198,6 +198,9 @@ int WalkProblems(TraceWalker& walk, const ScreenMode& screen,
       walk.Expect(is_red ? "SetFillStyle 1 4" : "SetFillStyle 1 14");
       walk.Expect(BarCall(40 + 40 * i, row_y, 65 + 40 * i, row_y + 25));
     }
+    // The row in words, as the test counted its blocks.
+    walk.Expect("DescribePicture " +
+                Quote("a row of " + Num(total) + " blocks, " + Num(red) + " of them red"));
     walk.Expect(TextCall(40 + 40 * total, row_y, "="));
     const long x = 40 + 40 * total + walk.ExpectResult("TextWidth \"= \"");
     const long bar_y = row_y + 12;

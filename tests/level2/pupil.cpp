@@ -47,6 +47,13 @@ PlayedProblem PlayProblem(LevelRun& run, const Answers& answers) {
   p.snapshot = SnapshotAfter(records, p.numerator.index);
   if (p.object.shape < 0)
     throw std::runtime_error("the problem's outline is none of the four objects");
+  // Said in words for a reader who cannot see it, as it was drawn.
+  const Shape& shape = Shapes()[p.object.shape];
+  const std::string said = "a " + (shape.name.ends_with("square") ? std::string("square") : shape.name) +
+                           " in " + std::to_string(shape.sections.size()) + " sections, " +
+                           std::to_string(p.object.red) + " of them red";
+  if (p.object.description != said)
+    throw std::runtime_error("the object is described as \"" + p.object.description + "\", not \"" + said + "\"");
 
   for (const std::string& key : answers.numerator_wrong) TypeWrongKey(run, key);
   run.SendKeys(Digit(p.object.red));

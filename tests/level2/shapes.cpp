@@ -126,6 +126,8 @@ PosedObject ReadPosedObject(const std::vector<TraceRecord>& records, std::size_t
       o.events.push_back(Canonical(r));
       if (r.Int(0) == 4 && o.shape_draw < 0) o.shape_draw = r.ResultInt();
       if (r.Int(0) == 2) o.draws.push_back(r.ResultInt());
+    } else if (r.Is("DescribePicture")) {
+      o.description = r.args.at(0);
     } else if (r.Is("FloodFill")) {
       const long colour = s.fill_colour;
       std::string event = Paint({r.Int(0), r.Int(1)}, colour);

@@ -53,6 +53,7 @@ struct PosedObject {
   std::vector<long> colours;          // the fill colour of each section
   long red = 0;                       // sections filled in red
   long shape_draw = -1;               // the value of the first Random 4
+  std::string description;            // the object in words, for a reader
 };
 // Fills are expected to stop at `page_colour`, the outline's colour.
 PosedObject ReadPosedObject(const std::vector<TraceRecord>& records, std::size_t from,

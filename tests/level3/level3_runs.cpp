@@ -59,6 +59,11 @@ std::size_t ParseProblemAt(const std::vector<TraceRecord>& records, std::size_t 
       p.words += t->text;
     } else if (records[i].Is("TextWidth")) {
       p.widths.push_back(records[i].ResultInt());
+    } else if (records[i].Is("DescribePicture")) {
+      // Said in words for a reader who cannot see them: the same fraction.
+      p.description = records[i].args.at(0);
+      need(p.words.size() > 3 && p.description == "the fraction " + p.words.substr(0, p.words.size() - 3),
+           "the words described as the fraction they draw");
     } else {
       need(false, "a piece of the words or its width");
     }

@@ -33,6 +33,7 @@ struct PosedProblem {
   std::vector<DrawnText> pieces;    // the words, in drawing order
   std::vector<long> widths;         // TextWidth of each piece, as measured
   std::string words;                // the pieces joined
+  std::string description;          // the fraction in words, for a reader
   std::optional<Box> bar;           // the fraction bar after the words
   long seed = -1;                   // the seed of the problem page
 };

@@ -33,6 +33,16 @@ int Digit(const std::string& text) {
   return text[0] - '0';
 }
 
+// "three-fifths", "one-half", as the sum is said to a reader.
+std::string InWords(int n, int d) {
+  static const char* const counts[] = {"zero", "one", "two", "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+  static const char* const parts[] = {"", "", "half", "third", "fourth",
+                                      "fifth", "sixth", "seventh", "eighth", "ninth"};
+  const std::string part = parts[d];
+  return std::string(counts[n]) + "-" + (n == 1 ? part : d == 2 ? "halves" : part + "s");
+}
+
 // Reads the two fractions left of "=": in each column of digits the upper
 // one is the numerator and the lower one the denominator; the operator
 // stands between the columns.
@@ -194,6 +204,13 @@ class ProblemRun {
         std::to_string(posed.eq.d), true};
     EXPECT_EQ(DrawnElements(records, start, pass.index),
               ExpectedSum(200, 200, layout_.ls, texts, widths));
+    // The sum in words, for a reader who cannot see it, as it was drawn.
+    std::vector<std::string> said;
+    for (std::size_t i = start; i < pass.index; ++i)
+      if (records[i].Is("DescribePicture")) said.push_back(records[i].args.at(0));
+    EXPECT_EQ(said, std::vector<std::string>{InWords(posed.eq.a, posed.eq.d) +
+                                             (posed.eq.op == "+" ? " plus " : " minus ") +
+                                             InWords(posed.eq.b, posed.eq.d)});
     EXPECT_EQ(pass.slot, layout_.NumeratorSlot());
     EXPECT_EQ(pass.message, layout_.Message());
 

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Ctrl+R on a Dvorak layout", {"KeyO", "r", kCtrl}, KeyMeaning::kNothing, {}},
         PressCase{"F11 is full screen", {"F11", "F11", kPlain}, KeyMeaning::kNothing, {}},
         PressCase{"F12 opens the tools", {"F12", "F12", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"Tab moves the focus", {"Tab", "Tab", kPlain}, KeyMeaning::kNothing, {}},
+        PressCase{"Shift+Tab moves it back", {"Tab", "Tab", kShift}, KeyMeaning::kNothing, {}},
         PressCase{"Alt+F5 is the PC's", {"F5", "F5", kAlt}, KeyMeaning::kKeystrokes, {{0, 108}}},
         PressCase{"Shift+F12 stays the browser's", {"F12", "F12", kShift}, KeyMeaning::kNothing, {}},
         PressCase{"Shift+F10 is the PC's", {"F10", "F10", kShift}, KeyMeaning::kKeystrokes, {{0, 93}}},

@@ -15,10 +15,10 @@ const [site, desktopProgram] = process.argv.slice(2);
 
 // Each key as Playwright names it (KeyboardEvent.code) and as xdotool does
 // (an X keysym), with the codes of a PC's BIOS where the test knows them.
+// Tab is not among them: in the page it moves the focus (page_keys.mjs).
 const KEYS = [
   { browser: "Escape", x: "Escape", codes: [27] },
   { browser: "Backspace", x: "BackSpace", codes: [8] },
-  { browser: "Tab", x: "Tab", codes: [9] },
   { browser: "F1", x: "F1", codes: [0, 59] },
   { browser: "F10", x: "F10", codes: [0, 68] },
   { browser: "F9", x: "F9", codes: [0, 67] },
@@ -51,7 +51,6 @@ const KEYS = [
   { browser: "Alt+F12", x: "alt+F12", codes: [] },
   { browser: "Control+Enter", x: "ctrl+Return", codes: [10] },
   { browser: "Control+Backspace", x: "ctrl+BackSpace", codes: [127] },
-  { browser: "Shift+Tab", x: "shift+Tab", codes: [0, 15] },
   { browser: "Control+ArrowLeft", x: "ctrl+Left", codes: [0, 115] },
   { browser: "Control+PageDown", x: "ctrl+Next", codes: [0, 118] },
   { browser: "Control+Digit2", x: "ctrl+2", codes: [0, 3] },

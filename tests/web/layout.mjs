@@ -2,7 +2,9 @@
 // and on a phone held sideways, every key is whole in the window, none lies
 // on the level's screen, and "All levels" stands well apart from the keypad.
 // On the phone the keypad stands beside the screen, which takes the phone's
-// full height.
+// full height. The top bar's controls are at least 44 CSS px high, and the
+// screen's 4:3 box is there before the level starts, where the level
+// then shows it (nothing moves).
 import { check, runTest, skipWithoutTools, TRACE, waitForRead, withBrowser } from "./harness.mjs";
 
 skipWithoutTools();
@@ -31,9 +33,25 @@ runTest("the page on tablets and phones", async () => {
   for (const screen of SCREENS) {
     const options = { viewport: { width: screen.width, height: screen.height }, hasTouch: true, isMobile: true };
     await withBrowser(site, options, async (page, url) => {
-      await page.goto(`${url}play.html?level=1&PELMORA_TRACE=${TRACE}`);
+      // The level's script is held back until the page's box is seen.
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route(/pelmora1\.js$/, async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${url}play.html?level=1&PELMORA_TRACE=${TRACE}`, { waitUntil: "commit" });
+      await page.waitForLoadState("domcontentloaded");
+      const before = await page.locator("#canvas").boundingBox();
+      release();
       await waitForRead(page, { lines: 0, keys: 0 });
       const canvas = await page.locator("#canvas").boundingBox();
+      const moved = ["x", "y", "width", "height"].filter((k) => Math.abs(before[k] - canvas[k]) > 1);
+      check(moved.length === 0, `${screen.what}: the screen's box moved from ${JSON.stringify(before)} to ${JSON.stringify(canvas)}`);
+      check(Math.abs(canvas.width * 3 - canvas.height * 4) <= 4, `${screen.what}: the screen is ${canvas.width} x ${canvas.height}`);
+      for (const control of await page.$$eval("#top a, #top button", (all) =>
+        all.filter((c) => !c.hidden).map((c) => ({ id: c.id, height: c.getBoundingClientRect().height }))))
+        check(control.height >= 44, `${screen.what}: ${control.id} is ${control.height} px high`);
       const leave = await page.locator("#leave").boundingBox();
       const keys = await page.$$eval("#keypad button", (buttons) => buttons.map((b) => {
         const r = b.getBoundingClientRect();

@@ -1,8 +1,12 @@
 // After one visit the site works with no network: the list is opened over
 // http and Level 1 played to its title; then the server is stopped and the
 // browser set offline, and the list and Level 3, never opened before, still
-// come, up to Level 3's title and its first page. Served again with a new
-// build, the site is brought up to date by one visit.
+// come, up to Level 3's title and its first page, and the site's own
+// address shows the list. The first visit has the server send each file but
+// the two pages in full once: what the page already loaded is kept by its
+// validators.
+// Served again with a new build, the site is brought up to date by one
+// visit.
 import { readFileSync, writeFileSync } from "node:fs";
 import { spawnSync } from "node:child_process";
 import path from "node:path";
@@ -46,15 +50,30 @@ runTest("the site offline after one visit", async () => {
   const copy = copyOfSite(site);
   try {
     await withBrowser(copy.folder, {}, async (page, url, { context, server }) => {
+      // What the server sends in full; a copy checked and not changed
+      // ("not modified") costs no body.
+      const sent = [];
+      server.on("request", (request, response) => response.on("finish", () => {
+        if (response.statusCode === 200) sent.push(new URL(request.url, url).pathname);
+      }));
       await page.goto(`${url}index.html?PELMORA_TRACE=${TRACE}`);
       await page.click("text=Level 1");
       check((await title(page)) === "Pelmora (Level 1)", "Level 1 did not show its title");
       await waitInPage(page, `(${kept})().then((k) => !!k && k.files.includes("pelmora3.js") && k.files.includes("play.html"))`,
         "the site to be kept");
+      // The pages themselves were opened with settings in their address,
+      // a copy of their own to the browser's cache: those two small files
+      // may come twice.
+      const twice = sent.filter((file, i) => sent.indexOf(file) !== i && !file.endsWith(".html"));
+      check(twice.length === 0, `the first visit fetched ${twice} twice (${sent})`);
+      check(sent.includes("/pelmora3.js"), `the first visit did not keep Level 3: ${sent}`);
 
       server.closeAllConnections();
       server.close();
       await context.setOffline(true);
+      // The site's own address is its list, from the copy too.
+      await page.goto(url);
+      check((await page.textContent("h1")) === "Pelmora", "the site's address shows no list offline");
       await page.goto(`${url}index.html?PELMORA_TRACE=${TRACE}`);
       await page.click("text=Level 3");
       await page.waitForURL(/play\.html\?level=3&PELMORA_TRACE=/);

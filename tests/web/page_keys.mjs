@@ -1,5 +1,6 @@
 // The browser keeps its own keys: reload (F5, Ctrl+R, and the full reloads
-// with Shift or Ctrl), full screen (F11) and the developer tools (F12) are
+// with Shift or Ctrl), full screen (F11), the developer tools (F12) and the
+// focus's Tab and Shift+Tab are
 // neither kept from the browser nor given to the level; any other key, F9
 // and Ctrl+T among them, goes to the level and not to the browser. Keys are
 // sent to the page as events, so that the browser's own handling of them
@@ -14,6 +15,7 @@ const BROWSERS = [
   { code: "F5", key: "F5" }, { code: "F5", key: "F5", shiftKey: true }, { code: "F5", key: "F5", ctrlKey: true },
   { code: "KeyR", key: "r", ctrlKey: true }, { code: "KeyR", key: "R", ctrlKey: true, shiftKey: true },
   { code: "F11", key: "F11" }, { code: "F12", key: "F12" },
+  { code: "Tab", key: "Tab" }, { code: "Tab", key: "Tab", shiftKey: true },
 ];
 const LEVELS = [
   { code: "F9", key: "F9", gives: [0, 67] }, { code: "KeyT", key: "t", ctrlKey: true, gives: [20] },
