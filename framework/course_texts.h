@@ -59,6 +59,10 @@ struct Level1Texts {
   const char* blocksPage;       // above the row of blocks
   SplitLine placeDigits;        // "word" is drawn after the numerator's 3
   const char* question;
+  // The problem's picture described, for a reader who cannot see it:
+  // {total} and {red} filled in; the second form for one red block.
+  const char* blockRow;
+  const char* blockRowOneRed;
 };
 
 struct Level2Texts {
@@ -69,6 +73,14 @@ struct Level2Texts {
   const char* countRed;         // before the numerator appears
   const char* countAll;         // before the denominator appears
   const char* question;
+  // The problem's picture described: {shape} one of the four names, then
+  // {sections} and {red}; the second form for one red section.
+  const char* square;
+  const char* pentagon;
+  const char* hexagon;
+  const char* shape;
+  const char* shapeSections;
+  const char* shapeSectionsOneRed;
 };
 
 struct Level3Texts {
@@ -80,6 +92,8 @@ struct Level3Texts {
   const char* pluralNext;       // two empty lines lower
   const char* previewPage;      // before the sample fraction
   const char* question;
+  // The problem's fraction described: {fraction} its words.
+  const char* fractionPicture;
   // Every fraction N/D the lessons and problems write (N 1..8, D 2..9;
   // the lessons also 3/2).
   FractionWords (*words)(int numerator, int denominator);
@@ -96,6 +110,10 @@ struct Level4Texts {
   const char* subtractingExamples;  // after a pause and an empty line
   const char* samplePage;
   const char* question;
+  // The problem described: {first} and {second} the two fractions in words.
+  const char* sumPicture;
+  const char* differencePicture;
+  FractionWords (*words)(int numerator, int denominator);  // as Level 3's
 };
 
 // The start-up's, the pages' and the score's texts, and the language's code.

@@ -64,6 +64,8 @@ extern constinit const Level1Texts EnglishLevel1Texts = {
                     "denominator."},
     .question = "What fraction of the\n"
                 "blocks are red?",
+    .blockRow = "a row of {total} blocks, {red} of them red",
+    .blockRowOneRed = "a row of {total} blocks, {red} of them red",
 };
 
 extern constinit const Level2Texts EnglishLevel2Texts = {
@@ -85,6 +87,12 @@ extern constinit const Level2Texts EnglishLevel2Texts = {
                 "denominator.",
     .question = "What fraction of the\n"
                 "object is red?",
+    .square = "a square",
+    .pentagon = "a pentagon",
+    .hexagon = "a hexagon",
+    .shape = "a shape",
+    .shapeSections = "{shape} in {sections} sections, {red} of them red",
+    .shapeSectionsOneRed = "{shape} in {sections} sections, {red} of them red",
 };
 
 extern constinit const Level3Texts EnglishLevel3Texts = {
@@ -115,6 +123,7 @@ extern constinit const Level3Texts EnglishLevel3Texts = {
                    "will see a fraction in words and\n"
                    "you need to enter the fraction.",
     .question = "What is the fraction?",
+    .fractionPicture = "the fraction {fraction}",
     .words = EnglishFractionWords,
 };
 
@@ -148,4 +157,7 @@ extern constinit const Level4Texts EnglishLevel4Texts = {
                   "or subtract and you must enter the\n"
                   "answer (numerator then denominator).",
     .question = "Add or subtract the fractions.",
+    .sumPicture = "{first} plus {second}",
+    .differencePicture = "{first} minus {second}",
+    .words = EnglishFractionWords,
 };

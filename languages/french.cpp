@@ -90,6 +90,8 @@ extern constinit const Level1Texts FrenchLevel1Texts = {
                     "\nde blocs au dénominateur."},
     .question = "Quelle fraction des\n"
                 "blocs est rouge ?",
+    .blockRow = "une rangée de {total} cubes, dont {red} rouges",
+    .blockRowOneRed = "une rangée de {total} cubes, dont {red} rouge",
 };
 
 extern constinit const Level2Texts FrenchLevel2Texts = {
@@ -110,6 +112,12 @@ extern constinit const Level2Texts FrenchLevel2Texts = {
                 "écris ce nombre au dénominateur.",
     .question = "Quelle fraction de la\n"
                 "figure est rouge ?",
+    .square = "un carré",
+    .pentagon = "un pentagone",
+    .hexagon = "un hexagone",
+    .shape = "une figure",
+    .shapeSections = "{shape} en {sections} parts, dont {red} rouges",
+    .shapeSectionsOneRed = "{shape} en {sections} parts, dont {red} rouge",
 };
 
 extern constinit const Level3Texts FrenchLevel3Texts = {
@@ -141,6 +149,7 @@ extern constinit const Level3Texts FrenchLevel3Texts = {
                    "verras une fraction écrite en lettres\n"
                    "et tu devras l'écrire en chiffres.",
     .question = "Quelle est cette fraction ?",
+    .fractionPicture = "la fraction {fraction}",
     .words = FrenchFractionWords,
 };
 
@@ -176,4 +185,7 @@ extern constinit const Level4Texts FrenchLevel4Texts = {
                   "le résultat (d'abord le numérateur,\n"
                   "puis le dénominateur).",
     .question = "Additionne ou soustrais les fractions.",
+    .sumPicture = "{first} plus {second}",
+    .differencePicture = "{first} moins {second}",
+    .words = FrenchFractionWords,
 };

@@ -91,6 +91,8 @@ extern constinit const Level1Texts GermanLevel1Texts = {
                     "\nKästchen in den Nenner."},
     .question = "Welcher Bruchteil der\n"
                 "Kästchen ist rot?",
+    .blockRow = "eine Reihe aus {total} Klötzen, {red} davon rot",
+    .blockRowOneRed = "eine Reihe aus {total} Klötzen, {red} davon rot",
 };
 
 extern constinit const Level2Texts GermanLevel2Texts = {
@@ -110,6 +112,12 @@ extern constinit const Level2Texts GermanLevel2Texts = {
                 "die Zahl in den Nenner.",
     .question = "Welcher Bruchteil der\n"
                 "Figur ist rot?",
+    .square = "ein Quadrat",
+    .pentagon = "ein Fünfeck",
+    .hexagon = "ein Sechseck",
+    .shape = "eine Form",
+    .shapeSections = "{shape} aus {sections} Teilen, {red} davon rot",
+    .shapeSectionsOneRed = "{shape} aus {sections} Teilen, {red} davon rot",
 };
 
 extern constinit const Level3Texts GermanLevel3Texts = {
@@ -141,6 +149,7 @@ extern constinit const Level3Texts GermanLevel3Texts = {
                    "einen Bruch in Worten. Du gibst den\n"
                    "Bruch mit Zahlen ein.",
     .question = "Welcher Bruch ist das?",
+    .fractionPicture = "der Bruch {fraction}",
     .words = GermanFractionWords,
 };
 
@@ -171,4 +180,7 @@ extern constinit const Level4Texts GermanLevel4Texts = {
                   "Ergebnis ein (erst den Zähler, dann\n"
                   "den Nenner).",
     .question = "Addiere oder subtrahiere die Brüche.",
+    .sumPicture = "{first} plus {second}",
+    .differencePicture = "{first} minus {second}",
+    .words = GermanFractionWords,
 };

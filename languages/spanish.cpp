@@ -90,6 +90,8 @@ extern constinit const Level1Texts SpanishLevel1Texts = {
                     "\nde bloques en el denominador."},
     .question = "¿Qué fracción de los\n"
                 "bloques son rojos?",
+    .blockRow = "una fila de {total} bloques, {red} de ellos rojos",
+    .blockRowOneRed = "una fila de {total} bloques, {red} de ellos rojo",
 };
 
 extern constinit const Level2Texts SpanishLevel2Texts = {
@@ -111,6 +113,12 @@ extern constinit const Level2Texts SpanishLevel2Texts = {
                 "el denominador.",
     .question = "¿Qué fracción de la figura\n"
                 "está pintada de rojo?",
+    .square = "un cuadrado",
+    .pentagon = "un pentágono",
+    .hexagon = "un hexágono",
+    .shape = "una figura",
+    .shapeSections = "{shape} en {sections} partes, {red} de ellas rojas",
+    .shapeSectionsOneRed = "{shape} en {sections} partes, {red} de ellas roja",
 };
 
 extern constinit const Level3Texts SpanishLevel3Texts = {
@@ -140,6 +148,7 @@ extern constinit const Level3Texts SpanishLevel3Texts = {
                    "una fracción escrita con palabras\n"
                    "y tendrás que escribirla con números.",
     .question = "¿Cuál es la fracción?",
+    .fractionPicture = "la fracción {fraction}",
     .words = SpanishFractionWords,
 };
 
@@ -174,4 +183,7 @@ extern constinit const Level4Texts SpanishLevel4Texts = {
                   "el resultado: primero el numerador y\n"
                   "luego el denominador.",
     .question = "Suma o resta las fracciones.",
+    .sumPicture = "{first} más {second}",
+    .differencePicture = "{first} menos {second}",
+    .words = SpanishFractionWords,
 };

@@ -4,6 +4,7 @@
 // wrong key first, answered as in English.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -93,8 +94,26 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
   for (int problem = 0; problem < 5; ++problem) {
     SCOPED_TRACE("problem " + std::to_string(problem + 1));
     const AnswerSlot slot = WaitForAnswerSlot(run);
-    const Answer answer = ReadProblem(level, run.RecordsSince(from), code);
+    const std::vector<TraceRecord> posed = run.RecordsSince(from);
+    const Answer answer = ReadProblem(level, posed, code);
     ASSERT_GE(answer.numerator, 1);
+    // The picture described in the language: its numbers, or its fraction
+    // in the words of the language's own table.
+    const auto described = std::find_if(posed.begin(), posed.end(),
+                                        [](const TraceRecord& r) { return r.Is("DescribePicture"); });
+    ASSERT_NE(described, posed.end());
+    const std::string picture = described->args.at(0);
+    if (level == 1 || level == 2) {
+      EXPECT_NE(picture.find(std::to_string(answer.numerator)), std::string::npos) << picture;
+      EXPECT_NE(picture.find(std::to_string(answer.denominator)), std::string::npos) << picture;
+    } else if (level == 3) {
+      const SaidFraction* said = nullptr;
+      for (const SaidFraction& f : SaidFractions(code))
+        if (f.n == answer.numerator && f.d == answer.denominator) said = &f;
+      ASSERT_NE(said, nullptr);
+      EXPECT_TRUE(picture.ends_with(said->text)) << picture;
+    }
+    if (code != "en") EXPECT_EQ(picture.find(" of them red"), std::string::npos) << picture;
     ASSERT_GT(answer.denominator, answer.numerator);
     ASSERT_LE(answer.denominator, 9);
     if (problem == 0) {
