@@ -7,24 +7,45 @@
 include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
+# The course's other languages: a summary each, and the description in
+# description.<code>.
+set(PELMORA_TRANSLATIONS de fr es)
+set(PELMORA_SUMMARY_de "Grafischer Kurs über Brüche für junge Schüler")
+set(PELMORA_SUMMARY_fr "Cours graphique sur les fractions pour les jeunes élèves")
+set(PELMORA_SUMMARY_es "Curso gráfico de fracciones para alumnos pequeños")
 
-function(pelmora_write_metainfo out id homepage)
-  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  set(ID ${id})
-  set(SUMMARY ${PELMORA_SUMMARY})
-
-  file(READ ${here}/description text)
+# The paragraphs of a description file as <p> elements, of language `lang`
+# (none for English).
+function(pelmora_description_xml file lang out)
+  file(READ ${file} text)
   # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
   string(ASCII 31 aside)
   string(REPLACE ";" "${aside}" text "${text}")
   string(REGEX REPLACE "\n\n+" ";" paragraphs "${text}")
-  set(DESCRIPTION_XML "")
+  set(attribute "")
+  if(lang)
+    set(attribute " xml:lang=\"${lang}\"")
+  endif()
+  set(xml "")
   foreach(paragraph IN LISTS paragraphs)
     string(STRIP "${paragraph}" paragraph)
     pelmora_xml_escape("${paragraph}" paragraph)
     string(REPLACE "${aside}" ";" paragraph "${paragraph}")
     string(REPLACE "\n" " " paragraph "${paragraph}")
-    string(APPEND DESCRIPTION_XML "    <p>${paragraph}</p>\n")
+    string(APPEND xml "    <p${attribute}>${paragraph}</p>\n")
+  endforeach()
+  set(${out} "${xml}" PARENT_SCOPE)
+endfunction()
+
+function(pelmora_write_metainfo out id homepage)
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(ID ${id})
+  set(SUMMARY_XML "  <summary>${PELMORA_SUMMARY}</summary>\n")
+  pelmora_description_xml(${here}/description "" DESCRIPTION_XML)
+  foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+    string(APPEND SUMMARY_XML "  <summary xml:lang=\"${lang}\">${PELMORA_SUMMARY_${lang}}</summary>\n")
+    pelmora_description_xml(${here}/description.${lang} ${lang} translated)
+    string(APPEND DESCRIPTION_XML "${translated}")
   endforeach()
 
   set(URL_XML "")
