@@ -3,6 +3,7 @@
 // pauses stay in the keyboard buffer and are the next answers.
 #include <string_view>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "pelmora/graphics.h"
 #include "pelmora/keyboard.h"
@@ -11,7 +12,7 @@ void EnterAnswerDigit(std::int16_t slotX, std::int16_t slotY, std::int16_t msgX,
                       std::int16_t msgY, std::int16_t expected) {
   for (;;) {
     // The slot and the message line are blanked before each key, taking any
-    // wrong key and "Sorry...try again" with them.
+    // wrong key and Texts->framework.tryAgain with them.
     SetFillStyle(SolidFill, Black);
     Bar(slotX, slotY, slotX + LineStep, slotY + LineStep);
     Bar(msgX, msgY - 8, GetMaxX(), msgY + LineStep + 8);
@@ -22,7 +23,7 @@ void EnterAnswerDigit(std::int16_t slotX, std::int16_t slotY, std::int16_t msgX,
     OutTextXY(slotX, slotY, std::string_view(&key, 1));
     if (key == DigitChars[expected]) return;
 
-    OutTextXY(msgX, msgY, "Sorry...try again");
+    OutTextXY(msgX, msgY, Texts->framework.tryAgain);
     ErrorBuzz();
     WaitHundredths(200);
     FirstTry = 0;
@@ -30,7 +31,7 @@ void EnterAnswerDigit(std::int16_t slotX, std::int16_t slotY, std::int16_t msgX,
 }
 
 void FinishProblem(std::int16_t msgX, std::int16_t msgY) {
-  OutTextXY(msgX, msgY, "Great Job!!!");
+  OutTextXY(msgX, msgY, Texts->framework.greatJob);
   SuccessChime();
   WaitHundredths(200);
   // The question above row 2 * LineStep stays for the next problem.

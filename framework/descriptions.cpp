@@ -1,50 +1,67 @@
 #include "descriptions.h"
 
 #include <string>
+#include <string_view>
 
+#include "course_texts.h"
 #include "pelmora/picture.h"
 
 namespace {
 
-// Indexed by the number itself; the fractions have 1 to 9.
-constexpr const char* Counts[10] = {"zero", "one",  "two",   "three", "four",
-                                    "five", "six",  "seven", "eight", "nine"};
-constexpr const char* Parts[10] = {"",      "whole", "half",    "third",  "fourth",
-                                   "fifth", "sixth", "seventh", "eighth", "ninth"};
-
-std::string CountOf(std::int16_t n) { return n >= 0 && n <= 9 ? Counts[n] : std::to_string(n); }
-
-// "three-fifths", "one-half"; "halves" is the one plural not made by "s".
-std::string FractionWords(std::int16_t n, std::int16_t d) {
-  std::string part = d >= 1 && d <= 9 ? Parts[d] : std::to_string(d) + "th";
-  if (n != 1) part = d == 2 ? "halves" : part + "s";
-  return CountOf(n) + "-" + part;
+// The template with each {name} replaced by its value.
+std::string Filled(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) {
+      out.append(text.data() + at, text.size() - at);
+      break;
+    }
+    out.append(text.data() + at, open - at);
+    const std::string_view name(text.data() + open + 1, close - open - 1);
+    for (const auto& [key, value] : values)
+      if (key == name) out += value;
+    at = close + 1;
+  }
+  return out;
 }
 
-const char* ShapeName(std::int16_t sections) {
-  if (sections == 4) return "a square";
-  if (sections == 5) return "a pentagon";
-  if (sections == 6) return "a hexagon";
-  return "a shape";
+// "three-fifths", "drei Fünftel": the language's words, without the dots.
+std::string Said(FractionWords (*words)(int, int), std::int16_t n, std::int16_t d) {
+  const FractionWords w = words(n, d);
+  return std::string(w.numeral) + w.denominator + w.ending;
 }
 
 }  // namespace
 
 void DescribeBlockRow(std::int16_t total, std::int16_t red) {
-  DescribePicture("a row of " + std::to_string(total) + " blocks, " + std::to_string(red) +
-                  " of them red");
+  const Level1Texts& t = TextsOfLevel1();
+  DescribePicture(Filled(red == 1 ? t.blockRowOneRed : t.blockRow,
+                         {{"total", std::to_string(total)}, {"red", std::to_string(red)}}));
 }
 
 void DescribeShape(std::int16_t sections, std::int16_t red) {
-  DescribePicture(std::string(ShapeName(sections)) + " in " + std::to_string(sections) +
-                  " sections, " + std::to_string(red) + " of them red");
+  const Level2Texts& t = TextsOfLevel2();
+  const char* shape = sections == 4 ? t.square
+                      : sections == 5 ? t.pentagon
+                      : sections == 6 ? t.hexagon
+                                      : t.shape;
+  DescribePicture(Filled(red == 1 ? t.shapeSectionsOneRed : t.shapeSections,
+                         {{"shape", shape},
+                          {"sections", std::to_string(sections)},
+                          {"red", std::to_string(red)}}));
 }
 
 void DescribeFraction(std::int16_t numerator, std::int16_t denominator) {
-  DescribePicture("the fraction " + FractionWords(numerator, denominator));
+  const Level3Texts& t = TextsOfLevel3();
+  DescribePicture(Filled(t.fractionPicture, {{"fraction", Said(t.words, numerator, denominator)}}));
 }
 
 void DescribeSum(std::int16_t first, bool adding, std::int16_t second, std::int16_t denominator) {
-  DescribePicture(FractionWords(first, denominator) + (adding ? " plus " : " minus ") +
-                  FractionWords(second, denominator));
+  const Level4Texts& t = TextsOfLevel4();
+  DescribePicture(Filled(adding ? t.sumPicture : t.differencePicture,
+                         {{"first", Said(t.words, first, denominator)},
+                          {"second", Said(t.words, second, denominator)}}));
 }

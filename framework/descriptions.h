@@ -1,5 +1,6 @@
 // The problems' pictures in words, for a reader who cannot see the screen
-// (DescribePicture): all of their wording is here.
+// (DescribePicture), in the language in use: their wording is in each
+// language's level tables.
 #pragma once
 
 #include <cstdint>

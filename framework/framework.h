@@ -55,11 +55,30 @@ void PageBreak();
 // The colour-wrap step: PageColor + 1, and 1 once it is above GetMaxColor.
 void StepPageColor();
 // PageY := PageY + LineStep + extra; the text at (PageX, PageY).
-void DrawNextLine(const char* text, std::int16_t extra = 0);
+void DrawNextLine(std::string_view text, std::int16_t extra = 0);
 // The colour of highlighted words (and of the score screen).
 std::int16_t HighlightColor();
 // The text in the highlight colour, then SetColor(PageColor).
-void DrawHighlighted(std::int16_t x, std::int16_t y, const char* text);
+void DrawHighlighted(std::int16_t x, std::int16_t y, std::string_view text);
+
+// Texts of several lines (course_texts.h). The first line alone, at (x, y):
+void DrawFirstLine(std::int16_t x, std::int16_t y, std::string_view text);
+std::string_view FirstLine(std::string_view text);
+// Each line after the first as DrawNextLine draws it, extra on the second.
+void DrawOtherLines(std::string_view text, std::int16_t extra = 0);
+// Every line as DrawNextLine draws it, extra on the first.
+void DrawNextLines(std::string_view text, std::int16_t extra = 0);
+// The first line at (PageX, y), the others below it.
+void DrawLinesAt(std::int16_t y, std::string_view text);
+// A SplitLine's part before its word: its lines by DrawNextLines, the last
+// one without its trailing blanks; and that last line's width with them.
+void DrawLead(std::string_view before, std::int16_t extra = 0);
+std::int16_t LeadWidth(std::string_view before);
+// The rest of a SplitLine whose word stands at x on the line PageY.
+void DrawAfter(std::int16_t x, std::string_view word, std::string_view after);
+// A whole SplitLine with its word highlighted.
+struct SplitLine;
+void DrawSplitLine(const SplitLine& line, std::int16_t extra = 0);
 // A bar as wide as the digit "3" and three rows high, solid PageColor, with
 // its top-left corner at (x, y).
 void DrawFractionBarAt(std::int16_t x, std::int16_t y);

@@ -1,6 +1,7 @@
 // Text pages: every page starts in the page style at the top-left corner and
 // ends with the prompt in the bottom-left corner, a wait for Enter and a wipe
 // of a kind drawn at random.
+#include "course_texts.h"
 #include "framework.h"
 #include "pelmora/graphics.h"
 #include "pelmora/keyboard.h"
@@ -29,14 +30,14 @@ void PageBreak() {
   SetTextStyle(SmallFont, HorizDir, 4);
   SetTextJustify(LeftText, BottomText);
   SetColor(PageColor);
-  OutTextXY(PageX, PageY, "Press <Enter> to continue:");
+  OutTextXY(PageX, PageY, Texts->framework.pressToContinue);
   ReadLine();
   WipeScreen(static_cast<std::int16_t>(Random(5)));
 }
 
-void DrawNextLine(const char* text, std::int16_t extra) {
+void DrawNextLine(std::string_view text, std::int16_t extra) {
   PageY = static_cast<std::int16_t>(PageY + LineStep + extra);
-  OutTextXY(PageX, PageY, text);
+  if (!text.empty()) OutTextXY(PageX, PageY, text);
 }
 
 std::int16_t HighlightColor() {
@@ -46,7 +47,7 @@ std::int16_t HighlightColor() {
   return colour == Black ? PageColor : colour;
 }
 
-void DrawHighlighted(std::int16_t x, std::int16_t y, const char* text) {
+void DrawHighlighted(std::int16_t x, std::int16_t y, std::string_view text) {
   SetColor(HighlightColor());
   OutTextXY(x, y, text);
   SetColor(PageColor);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "pelmora/console.h"
 #include "pelmora/graphics.h"
@@ -11,9 +12,9 @@
 namespace {
 
 const char* Grade() {
-  if (Score == ProblemCount) return "Excellent!!!";
-  if (Score > ProblemCount / 2) return "Pretty Good!";
-  return "Better Try Again.";
+  if (Score == ProblemCount) return Texts->framework.gradeAll;
+  if (Score > ProblemCount / 2) return Texts->framework.gradeMore;
+  return Texts->framework.gradeFewer;
 }
 
 }  // namespace
@@ -29,13 +30,14 @@ void ShowScoreSummary() {
   SetTextStyle(TriplexFont, HorizDir, 4);
   SetTextJustify(CenterText, CenterText);
   SetColor(PageColor);
-  OutTextXY(PageX, PageY, "Your score was");
+  OutTextXY(PageX, PageY, Texts->framework.scoreWas);
+  // Any text gives the font's height: the measure is the design's own.
   PageY = static_cast<std::int16_t>(PageY + 2 * TextHeight("Your"));
 
   // The two numbers stand centred under the ends of "Your score was".
   const std::int16_t half = static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(TextWidth("Your score was")) / 2);
-  OutTextXY(PageX, PageY, "out of");
+      static_cast<std::uint16_t>(TextWidth(Texts->framework.scoreWas)) / 2);
+  OutTextXY(PageX, PageY, Texts->framework.outOf);
   OutTextXY(PageX - half, PageY, std::to_string(Score));
   OutTextXY(PageX + half, PageY, std::to_string(ProblemCount));
   PageY = static_cast<std::int16_t>(PageY + 2 * TextHeight("Your"));
@@ -45,7 +47,7 @@ void ShowScoreSummary() {
   PageY = static_cast<std::int16_t>(GetMaxY() - 5);
   SetTextStyle(SmallFont, HorizDir, 4);
   SetTextJustify(LeftText, BottomText);
-  OutTextXY(PageX, PageY, "Press <Enter> to exit:");
+  OutTextXY(PageX, PageY, Texts->framework.pressToExit);
   ReadLine();
   CloseGraph();
   Exit(0);

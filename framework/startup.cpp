@@ -2,11 +2,14 @@
 // program's own image, so nothing is ever read from disk; the start-up is the
 // only place where a run can fail, and the only writer of standard output.
 #include <string>
+#include <string_view>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "pelmora/console.h"
 #include "pelmora/graphics.h"
 #include "pelmora/keyboard.h"
+#include "pelmora/language.h"
 #include "pelmora/random.h"
 
 RegisteredImage DriverTable[LinkedDriverCount] = {
@@ -22,13 +25,32 @@ RegisteredImage FontTable[4] = {
     {"Triplex", TriplexFontImage},
 };
 
+namespace {
+
+// A graphics error's message in the language in use. A display that could
+// not be opened comes with the system's reason, in parentheses at the end of
+// the platform's message: its own words, kept as they are.
+std::string GraphErrorText(int code) {
+  const std::string_view said = GraphErrorMsg(code);
+  if (Texts->framework.graphErrorMessage == GraphErrorMsg) return std::string(said);
+  const std::size_t open = said.rfind(" (");
+  if (code == grNotDetected && open != std::string_view::npos && said.ends_with(')'))
+    return Texts->framework.noDisplay + std::string(said.data() + open, said.size() - open);
+  return Texts->framework.graphErrorMessage(code);
+}
+
+}  // namespace
+
 void AbortWithGraphError(const char* what) {
   // The failed registration left its error for GraphResult.
-  WriteLine(std::string(what) + ": " + GraphErrorMsg(GraphResult()));
+  WriteLine(std::string(what) + ": " + GraphErrorText(GraphResult()));
   Exit(1);
 }
 
 void StartGraphics() {
+  // Chosen first: a failed start-up speaks the pupil's language too.
+  TextsIndex = CourseLanguageIndex(CourseLanguage());
+  Texts = CourseLanguages[TextsIndex];
   for (const RegisteredImage& driver : DriverTable)
     if (RegisterBGIdriver(driver.image) < 0) AbortWithGraphError(driver.name);
   for (const RegisteredImage& font : FontTable)
@@ -42,8 +64,8 @@ void StartGraphics() {
 
   const std::int16_t code = static_cast<std::int16_t>(GraphResult());
   if (code != grOk) {
-    WriteLine(std::string("Graphics error: ") + GraphErrorMsg(code));
-    WriteLine("Program aborted...");
+    WriteLine(Texts->framework.graphicsError + GraphErrorText(code));
+    WriteLine(Texts->framework.programAborted);
     // The pupil gets to read the message before the program ends.
     ReadLine();
     Exit(1);
@@ -66,8 +88,8 @@ void ShowTitleScreen(const char* title) {
   SetTextStyle(GothicFont, HorizDir, 1);
   SetTextJustify(CenterText, CenterText);
   SetColor(PageColor);
-  OutTextXY(PageX, PageY, "Shareware Version");
-  PageY = static_cast<std::int16_t>(PageY + TextHeight("Shareware Version") + 8);
+  OutTextXY(PageX, PageY, Texts->framework.shareware);
+  PageY = static_cast<std::int16_t>(PageY + TextHeight(Texts->framework.shareware) + 8);
 
   StepPageColor();
   SetTextStyle(SansSerifFont, HorizDir, 3);

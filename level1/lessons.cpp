@@ -2,6 +2,7 @@
 // numerator and denominator, and a worked row of blocks.
 #include <cstdint>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "level1.h"
 #include "pelmora/graphics.h"
@@ -15,54 +16,40 @@ void DrawThreeFifths() {
 }
 
 void ShowFractionPage() {
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Background:");
+  DrawFirstLine(PageX, PageY, t.fractionPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Background") + 5);
-  DrawNextLine("If there are 5 kids in a group and");
-  DrawNextLine("3 of them have black hair, we can");
-  DrawNextLine("say that \"3 out of 5\" have black hair.");
-  DrawNextLine("Mathematically, \"3 out of 5\" is");
+  DrawOtherLines(t.fractionPage);
 
   DrawThreeFifths();
 
-  DrawNextLine("The number on the bottom tells you", 7);
-  DrawNextLine("how many there are total (5 kids).");
-  DrawNextLine("The number on the top is how many");
-  DrawNextLine("are the same (3 with black hair).");
-  DrawNextLine("This is called a");
-  const std::int16_t wordX =
-      static_cast<std::int16_t>(PageX + TextWidth("This is called a "));
-  DrawHighlighted(wordX, PageY, "fraction");
-  OutTextXY(wordX + TextWidth("fraction"), PageY, ".");
+  DrawNextLines(t.fractionMeaning, 7);
+  DrawSplitLine(t.fractionCalled);
   PageBreak();
 }
 
 void ShowNamesPage() {
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
-  OutTextXY(PageX, PageY, "In a fraction");
+  DrawFirstLine(PageX, PageY, t.namesPage);
   LineStep = static_cast<std::int16_t>(TextHeight("We") + 5);
+  DrawOtherLines(t.namesPage);
 
   DrawThreeFifths();
 
-  DrawNextLine("the number on the top is the", 7);
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  DrawHighlighted(PageX, PageY, "numerator");
-  OutTextXY(PageX + TextWidth("numerator"), PageY, ", and the number on");
-  DrawNextLine("the bottom is the");
-  const std::int16_t wordX =
-      static_cast<std::int16_t>(PageX + TextWidth("the bottom is the "));
-  DrawHighlighted(wordX, PageY, "denominator");
-  OutTextXY(wordX + TextWidth("denominator"), PageY, ".");
+  DrawNextLines(t.namesTop, 7);
+  DrawSplitLine(t.numeratorNamed);
+  DrawSplitLine(t.denominatorNamed);
   PageBreak();
 }
 
 void ShowBlocksPage() {
+  const Level1Texts& t = TextsOfLevel1();
   BeginPage(4);
-  OutTextXY(PageX, PageY, "In the following problems, you");
+  DrawFirstLine(PageX, PageY, t.blocksPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Mul") + 5);
-  DrawNextLine("will be shown a number of blocks");
-  DrawNextLine("and asked to enter the fraction");
-  DrawNextLine("of the blocks that are red.");
+  DrawOtherLines(t.blocksPage);
 
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
   const std::int16_t colours[5] = {Red, Red, Yellow, Yellow, Red};
@@ -78,16 +65,16 @@ void ShowBlocksPage() {
   DrawFractionBarAt(blockX, barY);
   WaitHundredths(400);
 
-  // PageY is still the block row here.
-  DrawNextLine("Place the number of red blocks", 7);
-  DrawNextLine("in the numerator,");
+  // PageY is still the block row here. The words after the numerator's
+  // digit come on the same line once it is in.
+  DrawLead(t.placeDigits.before, 7);
   barY = static_cast<std::int16_t>(barY - LineStep);
   OutTextXY(blockX, barY, "3");
   WaitHundredths(200);
 
-  OutTextXY(PageX + TextWidth("in the numerator, "), PageY, "and the total");
-  DrawNextLine("number of blocks in the");
-  DrawNextLine("denominator.");
+  const std::int16_t wordX = static_cast<std::int16_t>(PageX + LeadWidth(t.placeDigits.before));
+  OutTextXY(wordX, PageY, t.placeDigits.word);
+  DrawAfter(wordX, t.placeDigits.word, t.placeDigits.after);
   barY = static_cast<std::int16_t>(barY + LineStep + 2);
   OutTextXY(blockX, barY, "5");
   PageBreak();

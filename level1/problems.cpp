@@ -3,6 +3,7 @@
 // denominator.
 #include <cstdint>
 
+#include "course_texts.h"
 #include "descriptions.h"
 #include "framework.h"
 #include "level1.h"
@@ -64,10 +65,9 @@ void PoseBlockProblem() {
 void RunLevel1Problems() {
   BeginPage(4);
   Randomize();
-  OutTextXY(5, 5, "What fraction of the");
+  DrawFirstLine(5, 5, TextsOfLevel1().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  OutTextXY(PageX, PageY, "blocks are red?");
+  DrawOtherLines(TextsOfLevel1().question);
   ProblemCount = 5;
   Score = 0;
   PageY = static_cast<std::int16_t>(PageY + 4 * LineStep);

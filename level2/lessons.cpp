@@ -3,6 +3,7 @@
 // fraction fills itself in, as the pupil will fill it in the problems.
 #include <cstdint>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "level2.h"
 #include "pelmora/graphics.h"
@@ -22,20 +23,17 @@ void DrawDenominator(const char* digit) { OutTextXY(FractionX, DenominatorY, dig
 
 void ShowBackgroundPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Background:");
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().backgroundPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Background") + 5);
-  DrawNextLine("In the preceeding section, we learned");
-  DrawNextLine("how to determine what fraction of a");
-  DrawNextLine("group of objects has a particular color.");
-  DrawNextLine("In this section, we will learn about");
-  DrawNextLine("fractions of a single object.");
+  DrawOtherLines(TextsOfLevel2().backgroundPage);
   PageBreak();
 }
 
 void ShowExamplePage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Example:");
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().exampleHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
+  DrawOtherLines(TextsOfLevel2().exampleHeading);
 
   DrawPentagonOutline();
   PaintSection(210, 190, Red);     // upper right
@@ -46,10 +44,7 @@ void ShowExamplePage() {
   SetColor(PageColor);
   WaitHundredths(200);
 
-  PageY = 300;
-  OutTextXY(PageX, PageY, "Since 3 out of the 5 sections are red,");
-  DrawNextLine("the fraction of this object that's");
-  DrawNextLine("red is...");
+  DrawLinesAt(300, TextsOfLevel2().exampleSaid);
   WaitHundredths(200);
 
   DrawStackedFraction(FractionX, static_cast<std::int16_t>(BarY - LineStep), "3", "5");
@@ -59,8 +54,9 @@ void ShowExamplePage() {
 // Reads no key: the two digits appear by themselves after the pauses.
 void ShowYourTurnPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Now it's your turn:");
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().yourTurnHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
+  DrawOtherLines(TextsOfLevel2().yourTurnHeading);
 
   DrawPentagonOutline();
   PaintSection(210, 190, Red);     // upper right
@@ -72,17 +68,13 @@ void ShowYourTurnPage() {
   DrawFractionBar();
   WaitHundredths(200);
 
-  PageY = 290;
-  OutTextXY(PageX, PageY, "Count the number of red sections,");
-  DrawNextLine("and enter it in the numerator.");
+  DrawLinesAt(290, TextsOfLevel2().countRed);
   WaitHundredths(200);
 
   DrawNumerator("2");
   WaitHundredths(200);
 
-  DrawNextLine("Next count the total number of");
-  DrawNextLine("sections and enter it in the");
-  DrawNextLine("denominator.");
+  DrawNextLines(TextsOfLevel2().countAll);
   WaitHundredths(200);
 
   DrawDenominator("5");

@@ -4,6 +4,7 @@
 // them as the denominator.
 #include <cstdint>
 
+#include "course_texts.h"
 #include "descriptions.h"
 #include "framework.h"
 #include "level2.h"
@@ -155,10 +156,9 @@ void RunLevel2Problems() {
   BeginPage(4);
   // Seeded again, so the objects do not follow from the start-up's seed.
   Randomize();
-  OutTextXY(PageX, PageY, "What fraction of the");
+  DrawFirstLine(PageX, PageY, TextsOfLevel2().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
-  PageY = static_cast<std::int16_t>(PageY + LineStep);
-  OutTextXY(PageX, PageY, "object is red?");
+  DrawOtherLines(TextsOfLevel2().question);
   ProblemCount = 5;
   Score = 0;
   for (std::int16_t problem = 0; problem < ProblemCount; ++problem) PoseObjectProblem();

@@ -1,7 +1,9 @@
 // The six lesson pages of Level 3: a fraction said in words, the rule for
 // writing it, the unit fractions, the plural, and how a problem will look.
 #include <cstdint>
+#include <string>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "level3.h"
 #include "pelmora/graphics.h"
@@ -11,74 +13,66 @@ namespace {
 // The digits of the lesson fractions stand in this column.
 constexpr std::int16_t FractionX = 40;
 
-struct WordRow {
+// The fractions of the two word lists, as numerator and denominator digits.
+struct ListedFraction {
   const char* numerator;
   const char* denominator;
-  const char* words;
 };
+
+// "...three-fifths": the words as one text, after the dots.
+std::string ListedWords(const ListedFraction& f) {
+  const FractionWords w = TextsOfLevel3().words(f.numerator[0] - '0', f.denominator[0] - '0');
+  return std::string("...") + w.numeral + w.denominator + w.ending;
+}
 
 void ShowOverviewPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Overview:");
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().overviewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawNextLine("In this set of tutorials, we will");
-  DrawNextLine("learn how to read, write and say");
-  DrawNextLine("a given fraction.  For example,");
-  DrawNextLine("instead of saying, \"3 out of 5\"");
+  DrawOtherLines(TextsOfLevel3().overviewPage);
 
   // The stacked fraction; PageY is left on the denominator's top.
   PageY = DrawStackedFraction(FractionX, static_cast<std::int16_t>(PageY + LineStep + 7),
                               "3", "5");
   WaitHundredths(200);
 
-  DrawNextLine("we can instead say \"three-fifths\".", 7);
+  DrawNextLines(TextsOfLevel3().overviewSaid, 7);
   PageBreak();
 }
 
 void ShowWritingPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "The way you write a fraction is to");
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().writingRule);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawNextLine("simply write the numerator as a");
-  DrawNextLine("regular number, add a dash, \"-\"");
-  DrawNextLine("(which is called a hyphen), and");
-  DrawNextLine("then write the correct word for");
-  DrawNextLine("the denominator.");
+  DrawOtherLines(TextsOfLevel3().writingRule);
   WaitHundredths(300);
 
   // Two empty lines before the announcement of the next page.
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  DrawNextLine("The next screen lists these");
-  DrawNextLine("denominators when the numerator");
-  DrawNextLine("is one.");
+  DrawNextLines(TextsOfLevel3().writingNext);
   PageBreak();
 }
 
 // Pages 3 and 5: eight rows in the smaller style, which has no first line
 // and so takes its line step before drawing anything.
-void ShowWordListPage(const WordRow (&rows)[8]) {
+void ShowWordListPage(const ListedFraction (&rows)[8]) {
   BeginPage(2);
   LineStep = static_cast<std::int16_t>(TextHeight("W") + 5);
   std::int16_t top = PageY;
-  for (const WordRow& row : rows)
-    top = DrawFractionRow(row.numerator, row.denominator, row.words, top);
+  for (const ListedFraction& row : rows)
+    top = DrawFractionRow(row.numerator, row.denominator, ListedWords(row), top);
   PageBreak();
 }
 
 void ShowPluralPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "When the numerator is greater than");
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().pluralRule);
   LineStep = static_cast<std::int16_t>(TextHeight("O") + 5);
-  DrawNextLine("one, you have multiple parts of");
-  DrawNextLine("the whole.  Therefore, you need");
-  DrawNextLine("to make the fraction plural.");
-  DrawNextLine("This is done by adding an \"s\"");
-  DrawNextLine("to the denominator word, except");
-  DrawNextLine("for \"half\", which becomes \"halves\".");
+  DrawOtherLines(TextsOfLevel3().pluralRule);
   WaitHundredths(300);
 
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  DrawNextLine("The next screen lists some examples.");
+  DrawNextLines(TextsOfLevel3().pluralNext);
   PageBreak();
 }
 
@@ -86,14 +80,15 @@ void ShowPluralPage() {
 // after them, then the digits one after the other.
 void ShowProblemPreviewPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "In the following problems, you");
+  DrawFirstLine(PageX, PageY, TextsOfLevel3().previewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("Mul") + 5);
-  DrawNextLine("will see a fraction in words and");
-  DrawNextLine("you need to enter the fraction.");
+  DrawOtherLines(TextsOfLevel3().previewPage);
 
   PageY = static_cast<std::int16_t>(PageY + 2 * LineStep);
-  DrawNextLine("three-fifths...");
-  const std::int16_t barX = static_cast<std::int16_t>(PageX + TextWidth("three-fifths..."));
+  const FractionWords w = TextsOfLevel3().words(3, 5);
+  const std::string sample = std::string(w.numeral) + w.denominator + w.ending + "...";
+  DrawNextLine(sample);
+  const std::int16_t barX = static_cast<std::int16_t>(PageX + TextWidth(sample));
   DrawFractionBarAt(barX, PageY);
   WaitHundredths(400);
   OutTextXY(barX, PageY - LineStep, "3");
@@ -102,24 +97,21 @@ void ShowProblemPreviewPage() {
   PageBreak();
 }
 
-constexpr WordRow UnitFractions[8] = {
-    {"1", "2", "...one-half"},    {"1", "3", "...one-third"},
-    {"1", "4", "...one-fourth"},  {"1", "5", "...one-fifth"},
-    {"1", "6", "...one-sixth"},   {"1", "7", "...one-seventh"},
-    {"1", "8", "...one-eighth"},  {"1", "9", "...one-ninth"},
+constexpr ListedFraction UnitFractions[8] = {
+    {"1", "2"}, {"1", "3"}, {"1", "4"}, {"1", "5"},
+    {"1", "6"}, {"1", "7"}, {"1", "8"}, {"1", "9"},
 };
 
-constexpr WordRow PluralExamples[8] = {
-    {"3", "2", "...three-halves"}, {"2", "3", "...two-thirds"},
-    {"3", "4", "...three-fourths"}, {"4", "5", "...four-fifths"},
-    {"5", "6", "...five-sixths"},  {"5", "7", "...five-sevenths"},
-    {"7", "8", "...seven-eighths"}, {"8", "9", "...eight-ninths"},
+// The first one is more than a whole: the plural of "half" is shown too.
+constexpr ListedFraction PluralExamples[8] = {
+    {"3", "2"}, {"2", "3"}, {"3", "4"}, {"4", "5"},
+    {"5", "6"}, {"5", "7"}, {"7", "8"}, {"8", "9"},
 };
 
 }  // namespace
 
 std::int16_t DrawFractionRow(const char* numerator, const char* denominator,
-                             const char* words, std::int16_t t) {
+                             std::string_view words, std::int16_t t) {
   // PageY is left on the bar.
   PageY = static_cast<std::int16_t>(DrawStackedFraction(FractionX, t, numerator, denominator) - 2);
   // The words start 3 pixels right of the bar, their top level with it.

@@ -1,7 +1,9 @@
 // The Level 3 problem page: five proper fractions written in words, each
 // followed by an empty stacked fraction for the pupil's two digits.
 #include <cstdint>
+#include <string_view>
 
+#include "course_texts.h"
 #include "descriptions.h"
 #include "framework.h"
 #include "level3.h"
@@ -10,15 +12,9 @@
 
 namespace {
 
-// Both tables are indexed by the numerator or denominator itself; the
-// entries below the smallest value are never drawn.
-constexpr const char* NumeratorWords[9] = {
-    "", "one-", "two-", "three-", "four-", "five-", "six-", "seven-", "eight-"};
-constexpr const char* DenominatorWords[10] = {
-    "", "", "half", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
-
 // Draws one piece at x and returns where the next one starts.
-std::int16_t DrawPiece(std::int16_t x, std::int16_t y, const char* piece) {
+std::int16_t DrawPiece(std::int16_t x, std::int16_t y, std::string_view piece) {
+  if (piece.empty()) return x;
   OutTextXY(x, y, piece);
   return static_cast<std::int16_t>(x + TextWidth(piece));
 }
@@ -45,19 +41,20 @@ void PoseWordProblem(std::int16_t lineY) {
 
 std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
                                 std::int16_t y) {
-  // The pieces abut, so the line reads as one text. Only the "s" makes the
-  // plural; "half" never takes it, since it only comes with one.
-  x = DrawPiece(x, y, NumeratorWords[n]);
-  x = DrawPiece(x, y, DenominatorWords[d]);
-  if (n > 1) x = DrawPiece(x, y, "s");
+  // The pieces abut, so the line reads as one text.
+  const FractionWords w = TextsOfLevel3().words(n, d);
+  x = DrawPiece(x, y, w.numeral);
+  x = DrawPiece(x, y, w.denominator);
+  x = DrawPiece(x, y, w.ending);
   return DrawPiece(x, y, "...");
 }
 
 void RunLevel3Problems() {
   BeginPage(4);
   Randomize();
-  OutTextXY(5, 5, "What is the fraction?");
+  DrawFirstLine(5, 5, TextsOfLevel3().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
+  DrawOtherLines(TextsOfLevel3().question);
   ProblemCount = 5;
   Score = 0;
   // Every problem is drawn on this one line, below the heading.

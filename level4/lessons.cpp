@@ -3,6 +3,7 @@
 // worked examples, and a sample problem that fills in its own answer.
 #include <cstdint>
 
+#include "course_texts.h"
 #include "framework.h"
 #include "level4.h"
 #include "pelmora/graphics.h"
@@ -11,24 +12,19 @@ namespace {
 
 void ShowOverviewPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Overview:");
+  const Level4Texts& t = TextsOfLevel4();
+  DrawFirstLine(PageX, PageY, t.overviewPage);
   LineStep = static_cast<std::int16_t>(TextHeight("B") + 5);
-  DrawNextLine("In this section, we will learn how to");
-  DrawNextLine("add and subtract fractions that have");
-  DrawNextLine("the same denominator.");
-  DrawNextLine("In the language of mathematics, these");
-  DrawNextLine("fractions have a");
-  const std::int16_t wordX =
-      static_cast<std::int16_t>(PageX + TextWidth("fractions have a "));
-  DrawHighlighted(wordX, PageY, "common denominator");
-  OutTextXY(wordX + TextWidth("common denominator"), PageY, ".");
+  DrawOtherLines(t.overviewPage);
+  DrawSplitLine(t.commonDenominator);
   PageBreak();
 }
 
 void ShowPentagonPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Example:");
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().exampleHeading);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
+  DrawOtherLines(TextsOfLevel4().exampleHeading);
 
   // The left section stays empty: four of the five fifths are coloured.
   DrawPentagonOutline();
@@ -39,10 +35,7 @@ void ShowPentagonPage() {
   SetColor(PageColor);
   WaitHundredths(200);
 
-  PageY = 300;
-  OutTextXY(PageX, PageY, "Since two-fifths of the sections are");
-  DrawNextLine("red and two-fifths are yellow, a");
-  DrawNextLine("total of four-fifths are colored.");
+  DrawLinesAt(300, TextsOfLevel4().exampleSaid);
   WaitHundredths(200);
 
   // The first bar level with the pentagon's centre.
@@ -67,18 +60,13 @@ void DrawThreeExamples(std::int16_t y0, const char* op, const char* advance,
 
 void ShowAddingPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "As you can see, you add fractions");
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().addingRule);
   // A tighter line step on this page and the next, so that the three
   // examples fit under the text.
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
-  DrawNextLine("with a common denominator by");
-  DrawNextLine("simply adding the numerators");
-  DrawNextLine("and leaving the denominator");
-  DrawNextLine("the same.  The denominator does");
-  DrawNextLine("not change because the number of");
-  DrawNextLine("sections stays the same.");
+  DrawOtherLines(TextsOfLevel4().addingRule);
   WaitHundredths(200);
-  DrawNextLine("Here are some examples:");
+  DrawNextLines(TextsOfLevel4().addingExamples);
   WaitHundredths(200);
 
   // a, b, c, d of a/d + b/d = c/d.
@@ -90,14 +78,11 @@ void ShowAddingPage() {
 
 void ShowSubtractingPage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "Similarly, you subtract fractions");
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().subtractingRule);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 3);
-  DrawNextLine("with a common denominator by");
-  DrawNextLine("simply subtracting the numerators");
-  DrawNextLine("and leaving the denominator");
-  DrawNextLine("the same.");
+  DrawOtherLines(TextsOfLevel4().subtractingRule);
   WaitHundredths(200);
-  DrawNextLine("Here are some examples:", LineStep);  // one empty line above
+  DrawNextLines(TextsOfLevel4().subtractingExamples, LineStep);  // one empty line above
   WaitHundredths(200);
 
   static const char* const differences[3][4] = {
@@ -108,11 +93,9 @@ void ShowSubtractingPage() {
 
 void ShowSamplePage() {
   BeginPage(4);
-  OutTextXY(PageX, PageY, "In the following problems, you");
+  DrawFirstLine(PageX, PageY, TextsOfLevel4().samplePage);
   LineStep = static_cast<std::int16_t>(TextHeight("E") + 5);
-  DrawNextLine("will see two fractions to add");
-  DrawNextLine("or subtract and you must enter the");
-  DrawNextLine("answer (numerator then denominator).");
+  DrawOtherLines(TextsOfLevel4().samplePage);
 
   // Laid out as the problems will be; the answer fills itself in, the
   // numerator first, as the pupil will type it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "course_texts.h"
 #include "descriptions.h"
 #include "framework.h"
 #include "level4.h"
@@ -63,8 +64,9 @@ void PoseSumProblem() {
 void RunLevel4Problems() {
   BeginPage(4);
   Randomize();
-  OutTextXY(5, 5, "Add or subtract the fractions.");
+  DrawFirstLine(5, 5, TextsOfLevel4().question);
   LineStep = static_cast<std::int16_t>(TextHeight("L") + 11);
+  DrawOtherLines(TextsOfLevel4().question);
   ProblemCount = 5;
   Score = 0;
   for (int problem = 0; problem < ProblemCount; ++problem) PoseSumProblem();

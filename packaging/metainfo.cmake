@@ -8,8 +8,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
+# The course's other languages: a summary each, and the description in
+# description.<code>.
+set(PELMORA_TRANSLATIONS de fr es)
+set(PELMORA_SUMMARY_de "Grafischer Kurs über Brüche für junge Schüler")
+set(PELMORA_SUMMARY_fr "Cours graphique sur les fractions pour les jeunes élèves")
+set(PELMORA_SUMMARY_es "Curso gráfico de fracciones para alumnos pequeños")
 
-# The package's description, the levels' lines filled in (@LEVELS_TEXT@).
+# A description file, the levels' lines filled in where it says @LEVELS_TEXT@
+# (the English one; a translation keeps its own words).
 function(pelmora_read_description file out)
   file(READ ${file} text)
   pelmora_levels_sentence("Level N" " " sentence)
@@ -18,23 +25,38 @@ function(pelmora_read_description file out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-function(pelmora_write_metainfo out id homepage)
-  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  set(ID ${id})
-  set(SUMMARY ${PELMORA_SUMMARY})
-
-  pelmora_read_description(${here}/description text)
+# The paragraphs of a description file as <p> elements, of language `lang`
+# (none for English).
+function(pelmora_description_xml file lang out)
+  pelmora_read_description(${file} text)
   # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
   string(ASCII 31 aside)
   string(REPLACE ";" "${aside}" text "${text}")
   string(REGEX REPLACE "\n\n+" ";" paragraphs "${text}")
-  set(DESCRIPTION_XML "")
+  set(attribute "")
+  if(lang)
+    set(attribute " xml:lang=\"${lang}\"")
+  endif()
+  set(xml "")
   foreach(paragraph IN LISTS paragraphs)
     string(STRIP "${paragraph}" paragraph)
     pelmora_xml_escape("${paragraph}" paragraph)
     string(REPLACE "${aside}" ";" paragraph "${paragraph}")
     string(REPLACE "\n" " " paragraph "${paragraph}")
-    string(APPEND DESCRIPTION_XML "    <p>${paragraph}</p>\n")
+    string(APPEND xml "    <p${attribute}>${paragraph}</p>\n")
+  endforeach()
+  set(${out} "${xml}" PARENT_SCOPE)
+endfunction()
+
+function(pelmora_write_metainfo out id homepage)
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(ID ${id})
+  set(SUMMARY_XML "  <summary>${PELMORA_SUMMARY}</summary>\n")
+  pelmora_description_xml(${here}/description "" DESCRIPTION_XML)
+  foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+    string(APPEND SUMMARY_XML "  <summary xml:lang=\"${lang}\">${PELMORA_SUMMARY_${lang}}</summary>\n")
+    pelmora_description_xml(${here}/description.${lang} ${lang} translated)
+    string(APPEND DESCRIPTION_XML "${translated}")
   endforeach()
 
   set(URL_XML "")

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "composed_glyphs.h"
 #include "font_image_format.h"
 #include "image_header.h"
 
@@ -48,15 +49,18 @@ struct Recipe {
   int stretch_q8;
   const char* small_sizes_file;  // or null
   int small_sizes_limit;         // the largest box height it is drawn at
+  // Whether it gets the letters beyond ASCII: every font but the one that
+  // draws only the title's credit, which no language changes.
+  bool beyond_ascii;
 };
 
 
 constexpr Recipe kRecipes[] = {
-    {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256, nullptr, 0},
-    {"TriplexFontImage", "rowmant.jhf", 1, "Triplex", 6 * 256 + 64, 256, "rowmans.jhf", 15},
-    {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256, nullptr, 0},
-    {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256, nullptr, 0},
-    {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256, nullptr, 0},
+    {"DefaultFontImage", "futural.jhf", 0, "Default", 8 * 256, 256, nullptr, 0, true},
+    {"TriplexFontImage", "rowmant.jhf", 1, "Triplex", 6 * 256 + 64, 256, "rowmans.jhf", 15, true},
+    {"SmallFontImage", "rowmans.jhf", 2, "Small", 4 * 256, 256, nullptr, 0, true},
+    {"SansSerifFontImage", "futural.jhf", 3, "SansSerif", 6 * 256, 256, nullptr, 0, false},
+    {"GothicFontImage", "gothiceng.jhf", 4, "Gothic", 20 * 256, 256, nullptr, 0, true},
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -162,9 +166,11 @@ class ByteWriter {
   std::vector<unsigned char> bytes_;
 };
 
-std::vector<unsigned char> MakeBody(const Recipe& recipe,
-                                    const std::vector<GlyphSet>& sets) {
-  int top = 0, bottom = 0;
+// The vertical extent of the ASCII glyphs of every set: the letters beyond
+// ASCII are made to fit inside it, so that they change no scale.
+void Extent(const std::vector<GlyphSet>& sets, int& top, int& bottom) {
+  top = 0;
+  bottom = 0;
   for (const GlyphSet& set : sets) {
     for (const Glyph& glyph : set.glyphs) {
       for (const auto& stroke : glyph.strokes) {
@@ -175,6 +181,50 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
       }
     }
   }
+}
+
+void WriteGlyph(ByteWriter& body, const Glyph& glyph) {
+  body.I8(glyph.left);
+  body.I8(glyph.right);
+  body.U8(static_cast<int>(glyph.strokes.size()));
+  for (const auto& stroke : glyph.strokes) {
+    body.U8(static_cast<int>(stroke.size()));
+    for (Point p : stroke) {
+      body.I8(p.x);
+      body.I8(p.y);
+    }
+  }
+}
+
+// An earlier letter whose own strokes are this one's moved by dx (the same
+// mark over another letter), or kNoBase.
+int SameMark(const std::vector<ComposedGlyph>& letters, std::size_t i, int& dx) {
+  const auto& mine = letters[i].glyph.strokes;
+  if (mine.empty() || mine[0].empty()) return kNoBase;
+  for (std::size_t j = 0; j < i && j < kNoBase; ++j) {
+    const auto& theirs = letters[j].glyph.strokes;
+    if (theirs.size() != mine.size() || theirs[0].empty()) continue;
+    const int shift = mine[0][0].x - theirs[0][0].x;
+    bool same = true;
+    for (std::size_t s = 0; same && s < mine.size(); ++s) {
+      same = mine[s].size() == theirs[s].size();
+      for (std::size_t k = 0; same && k < mine[s].size(); ++k)
+        same = mine[s][k].x == theirs[s][k].x + shift && mine[s][k].y == theirs[s][k].y;
+    }
+    if (same && shift >= -128 && shift <= 127) {
+      dx = shift;
+      return static_cast<int>(j);
+    }
+  }
+  return kNoBase;
+}
+
+std::vector<unsigned char> MakeBody(const Recipe& recipe, const std::vector<GlyphSet>& sets) {
+  int top = 0, bottom = 0;
+  Extent(sets, top, bottom);
+  std::vector<std::vector<ComposedGlyph>> composed;
+  if (recipe.beyond_ascii)
+    for (const GlyphSet& set : sets) composed.push_back(ComposeGlyphs(set.glyphs, top, bottom));
   ByteWriter body;
   body.U8(kFormatVersion);
   body.U8(recipe.number);
@@ -190,16 +240,30 @@ std::vector<unsigned char> MakeBody(const Recipe& recipe,
   body.U8(static_cast<int>(sets.size()));
   for (const GlyphSet& set : sets) {
     body.U8(set.limit);
-    for (const Glyph& glyph : set.glyphs) {
-      body.I8(glyph.left);
-      body.I8(glyph.right);
-      body.U8(static_cast<int>(glyph.strokes.size()));
-      for (const auto& stroke : glyph.strokes) {
-        body.U8(static_cast<int>(stroke.size()));
-        for (Point p : stroke) {
-          body.I8(p.x);
-          body.I8(p.y);
-        }
+    for (const Glyph& glyph : set.glyphs) WriteGlyph(body, glyph);
+  }
+  const std::vector<int> none;
+  const std::vector<int>& codes = recipe.beyond_ascii ? ComposedCodes() : none;
+  body.U8(static_cast<int>(codes.size()));
+  for (int code : codes) body.U16(code);
+  for (const auto& letters : composed) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const ComposedGlyph& letter = letters[i];
+      body.U8(letter.base);
+      if (letter.base != kNoBase) {
+        body.I8(letter.from);
+        body.I8(letter.to);
+        body.I8(letter.bottom);
+      }
+      int dx = 0;
+      const int same = SameMark(letters, i, dx);
+      body.U8(same);
+      if (same == kNoBase) {
+        WriteGlyph(body, letter.glyph);
+      } else {
+        body.I8(dx);
+        body.I8(letter.glyph.left);
+        body.I8(letter.glyph.right);
       }
     }
   }
@@ -256,9 +320,9 @@ int main(int argc, char** argv) {
     std::vector<GlyphSet> sets;
     if (recipe.small_sizes_file != nullptr) {
       sets.push_back({recipe.small_sizes_limit,
-                      ReadJhf(folder + "/" + recipe.small_sizes_file)});
+                      ReadJhf(folder + "/" + recipe.small_sizes_file), {}});
     }
-    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file)});
+    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file), {}});
     WriteArray(out, recipe, MakeImage(MakeBody(recipe, sets)));
   }
   // Written in one go, so that a failed run leaves no half file behind.

@@ -5,7 +5,7 @@
 
 window.PelmoraControls = function (page) {
   const body = document.body;
-  const texts = PelmoraSite.texts;
+  const said = page.said;
 
   // A tap acts at once, as it touches, and never takes the keyboard's
   // focus, so the keys of a real keyboard keep going to the level. A click
@@ -55,7 +55,7 @@ window.PelmoraControls = function (page) {
   const sound = document.getElementById("sound");
   function showSound() {
     const on = page.settings.PELMORA_SOUND !== "off";
-    sound.textContent = on ? texts.soundOn : texts.soundOff;
+    sound.textContent = on ? said.soundOn : said.soundOff;
     sound.setAttribute("aria-pressed", String(on));
   }
   sound.addEventListener("click", (event) => {
@@ -76,7 +76,7 @@ window.PelmoraControls = function (page) {
     letGoAfterPointer(event);
   });
   document.addEventListener("fullscreenchange", () => {
-    fullscreen.textContent = document.fullscreenElement ? texts.leaveFullScreen : texts.fullScreen;
+    fullscreen.textContent = document.fullscreenElement ? said.leaveFullScreen : said.fullScreen;
   });
   if (!document.documentElement.requestFullscreen) fullscreen.hidden = true;
 

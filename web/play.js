@@ -22,7 +22,12 @@
     history.replaceState(null, "", site.address("play.html?level=" + encodeURIComponent(level), settings));
   }
   site.carrySettings(settings);
-  const controls = PelmoraControls({ settings, settingsChanged, isRunning: () => running });
+  // The page in the level's language; the level gets it even when the
+  // address names none (the browser's own), without adding it there.
+  const language = PelmoraTexts.chosen(settings);
+  const said = PelmoraTexts.show(language);
+  document.getElementById("fullscreen").textContent = said.fullScreen;
+  const controls = PelmoraControls({ settings, settingsChanged, said, isRunning: () => running });
 
   const loading = document.getElementById("loading");
   function fail(reason) {
@@ -36,51 +41,52 @@
     document.getElementById("message-back").focus();
   }
 
+  // The page's messages in the level's language.
+  const say = (message, values = {}) =>
+    PelmoraTexts.fill(said[message], { n: level, level, script, ...values });
   // The build's levels, filled in as the site is built.
   const levels = "@PELMORA_LEVELS_LINE@".split(" ");
   if (!levels.includes(level)) {
-    fail(`There is no level "${level}" here: the levels are 1 to 4.`);
+    fail(say("noLevel"));
     return;
   }
-  const name = "Level " + level;
-  document.title = `Pelmora (${name})`;
-  document.getElementById("level-name").textContent = site.texts.levelHeading(name);
-  loading.textContent = `Loading ${name}…`;
+  document.title = `Pelmora (${said.level} ${level})`;
+  document.getElementById("level-name").textContent = say("levelHeading");
+  loading.textContent = say("loadingLevel");
 
   // Why the level's script did not come: asked again of the server, which
   // says whether the file is there and as what it is sent.
   async function whyNotLoaded() {
-    if (location.protocol === "file:")
-      return `${name} could not be loaded: the file ${script} is not in the site's folder, or the browser may not read it.`;
+    if (location.protocol === "file:") return say("notInFolder");
     let response;
     try {
       response = await fetch(script, { method: "HEAD", cache: "no-store" });
     } catch {
-      return `${name} could not be loaded: there is no network, and ${name} was not kept on this device yet. Open it once while the network is there.`;
+      return say("noNetwork");
     }
-    if (!response.ok)
-      return `${name} could not be loaded: the web server answered "${response.status} ${response.statusText}" for ${script}.`;
+    if (!response.ok) return say("serverAnswered", { answer: `${response.status} ${response.statusText}` });
     const type = (response.headers.get("Content-Type") || "no type").split(";")[0];
-    if (!/javascript|ecmascript/i.test(type))
-      return `${name} could not be loaded: the web server sends ${script} as "${type}", and the browser runs it only when it is sent as JavaScript (text/javascript).`;
-    return `${name} could not be loaded: the browser refused to run ${script}.`;
+    if (!/javascript|ecmascript/i.test(type)) return say("wrongType", { type });
+    return say("refused");
   }
 
   // The program's lines tell why it did not start: a refused setting names
   // itself; a display that cannot be used says "Graphics error".
   function whyNotStarted(status) {
     const refused = output.map((l) => /^pelmora: (PELMORA_[A-Z]+)/.exec(l)).find(Boolean);
-    if (refused) return `${name} did not start: the setting ${refused[1]} in the address was refused.`;
-    if (output.some((l) => l.startsWith("Graphics error")))
-      return `${name} did not start: its screen could not be shown.`;
-    return `${name} did not start (status ${status}).`;
+    if (refused) return say("settingRefused", { setting: refused[1] });
+    // Its first line is the heading of a graphics error, in the level's
+    // language: "Graphics error: ", "Grafikfehler: ", ...
+    if (status === 1 && output.length >= 2 && /^[^:]+ ?: /.test(output[0]))
+      return say("noScreen");
+    return say("notStarted", { status });
   }
 
   window.addEventListener("error", (event) => {
     if (event.filename && event.filename.endsWith("/" + script) && !running)
-      fail(`${name} could not be loaded: the file ${script} is damaged (${event.message}). Copy or build the site again.`);
+      fail(say("damaged", { reason: event.message }));
     else if (running)
-      fail(`${name} stopped with an error: ${event.message}`);
+      fail(say("stopped", { reason: event.message }));
   });
 
   // What the screen says, for assistive technology: the whole screen, a
@@ -112,7 +118,7 @@
 
   window.Module = {
     canvas: document.getElementById("canvas"),
-    preRun: [() => Object.assign(Module.ENV, settings)],
+    preRun: [() => Object.assign(Module.ENV, { PELMORA_LANGUAGE: language }, settings)],
     onRuntimeInitialized: () => {
       running = true;
     },
@@ -149,8 +155,8 @@
     },
     onAbort: (what) => {
       const reason = String(what || "").replace(/^Aborted\((.*)\)$/s, "$1");
-      if (running) fail(`${name} stopped with an error: ${reason}`);
-      else fail(`${name} could not be started: the file ${script} is damaged or incomplete (${reason}). Copy or build the site again.`);
+      if (running) fail(say("stopped", { reason }));
+      else fail(say("notStartable", { reason }));
     },
   };
 

@@ -4,7 +4,7 @@
 # it all for use offline, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages index.html play.html site.js controls.js style.css manifest.webmanifest)
+set(site_pages index.html play.html site.js texts.js controls.js style.css manifest.webmanifest)
 # play.js takes the list of levels from the build.
 set(site_made play.js)
 set(icon_sizes 180 192 512)

@@ -3,15 +3,6 @@
 "use strict";
 
 window.PelmoraSite = (function () {
-  // The texts the pages' scripts show, in one place.
-  const texts = {
-    soundOn: "Sound on",
-    soundOff: "Sound off",
-    fullScreen: "Full screen",
-    leaveFullScreen: "Leave full screen",
-    levelHeading: (name) => `Pelmora, ${name}`,
-  };
-
   // The settings the desktop takes from the environment (PELMORA_SOUND=off,
   // PELMORA_ADAPTER=ega) come in the page's address.
   function settingsOf(search) {
@@ -51,5 +42,5 @@ window.PelmoraSite = (function () {
     });
   }
 
-  return { texts, settingsOf, address, carrySettings, keepForOffline };
+  return { settingsOf, address, carrySettings, keepForOffline };
 })();

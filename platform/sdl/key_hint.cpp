@@ -14,10 +14,33 @@ constexpr int kLineGap = 4;
 constexpr int kMargin = 8;  // from the picture and the screen's edges
 constexpr int kColour = 7;  // light grey: seen, and quieter than the picture
 
-constexpr std::array<std::string_view, 1> kOneLine{
-    "Leave: Ctrl+Q or Ctrl+Break     Window: Alt+Enter"};
-constexpr std::array<std::string_view, 3> kStacked{"Leave: Ctrl+Q", "or Ctrl+Break",
-                                                   "Window: Alt+Enter"};
+// The keys by the names printed on the keyboards of each language.
+struct HintTexts {
+  std::string_view language;
+  std::array<std::string_view, 1> one_line;
+  std::array<std::string_view, 3> stacked;
+};
+
+constexpr HintTexts kHints[] = {
+    {"en",
+     {"Leave: Ctrl+Q or Ctrl+Break     Window: Alt+Enter"},
+     {"Leave: Ctrl+Q", "or Ctrl+Break", "Window: Alt+Enter"}},
+    {"de",
+     {"Beenden: Strg+Q oder Strg+Pause     Fenster: Alt+Eingabe"},
+     {"Beenden: Strg+Q", "oder Strg+Pause", "Fenster: Alt+Eingabe"}},
+    {"fr",
+     {"Quitter : Ctrl+Q ou Ctrl+Pause     Fenêtre : Alt+Entrée"},
+     {"Quitter : Ctrl+Q", "ou Ctrl+Pause", "Fenêtre : Alt+Entrée"}},
+    {"es",
+     {"Salir: Ctrl+Q o Ctrl+Pausa     Ventana: Alt+Intro"},
+     {"Salir: Ctrl+Q", "o Ctrl+Pausa", "Ventana: Alt+Intro"}},
+};
+
+const HintTexts& HintsIn(std::string_view language) {
+  for (const HintTexts& h : kHints)
+    if (h.language == language) return h;
+  return kHints[0];
+}
 
 template <typename Lines>
 Size SizeOf(const Lines& lines, int font_size) {
@@ -46,21 +69,23 @@ Frame Draw(const Lines& lines, int font_size) {
 
 }  // namespace
 
-Frame KeyHintImage(bool stacked, int font_size) {
-  return stacked ? Draw(kStacked, font_size) : Draw(kOneLine, font_size);
+Frame KeyHintImage(bool stacked, int font_size, std::string_view language) {
+  const HintTexts& hint = HintsIn(language);
+  return stacked ? Draw(hint.stacked, font_size) : Draw(hint.one_line, font_size);
 }
 
-std::optional<KeyHint> KeyHintPlace(Size output, Rect picture) {
+std::optional<KeyHint> KeyHintPlace(Size output, Rect picture, std::string_view language) {
+  const HintTexts& hint = HintsIn(language);
   const int bar = output.height - (picture.y + picture.height);
   // As large as a border has room for; the smaller size still reads well.
   for (const int font_size : {2, 1}) {
-    const Size line = SizeOf(kOneLine, font_size);
+    const Size line = SizeOf(hint.one_line, font_size);
     if (bar >= line.height + 2 * kMargin && output.width >= line.width + 2 * kMargin)
       return KeyHint{false, font_size,
                      {(output.width - line.width) / 2,
                       picture.y + picture.height + (bar - line.height) / 2, line.width,
                       line.height}};
-    const Size column = SizeOf(kStacked, font_size);
+    const Size column = SizeOf(hint.stacked, font_size);
     if (picture.x >= column.width + 2 * kMargin && picture.height >= column.height + 2 * kMargin)
       return KeyHint{true, font_size,
                      {(picture.x - column.width) / 2,

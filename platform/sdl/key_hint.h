@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "frame.h"
 #include "screen_layout.h"
@@ -16,8 +17,9 @@ constexpr std::int64_t kKeyHintMicros = 10000000;
 
 // The hint in palette colours, 0 (black) around the letters: on one line for
 // the bar under the picture, or stacked on three for the column beside it,
-// in the default font at `font_size` (1 or 2).
-Frame KeyHintImage(bool stacked, int font_size);
+// in the default font at `font_size` (1 or 2), in the language of the
+// course ("en", "de", "fr", "es"; English for another).
+Frame KeyHintImage(bool stacked, int font_size, std::string_view language = "en");
 
 struct KeyHint {
   bool stacked = false;
@@ -28,6 +30,7 @@ struct KeyHint {
 // Where the hint goes when the picture fills `picture` of `output`: centred
 // in the bar under it, else at the foot of the column to its left; nowhere
 // when neither border has room.
-std::optional<KeyHint> KeyHintPlace(Size output, Rect picture);
+std::optional<KeyHint> KeyHintPlace(Size output, Rect picture,
+                                    std::string_view language = "en");
 
 }  // namespace pelmora

@@ -87,7 +87,7 @@ bool SdlBackend::OpenScreen(std::string& why) {
     return false;
   }
   screen_ = SdlScreen::Open(WindowTitle(), {frame_.width, frame_.height},
-                            settings_.fullscreen, why);
+                            settings_.fullscreen, settings_.language, why);
   if (!screen_) {
     CloseScreen();
     return false;

@@ -54,8 +54,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title,
                                            Size emulated, bool fullscreen,
-                                           std::string& why) {
-  std::unique_ptr<SdlScreen> screen(new SdlScreen(emulated));
+                                           const std::string& language, std::string& why) {
+  std::unique_ptr<SdlScreen> screen(new SdlScreen(emulated, language));
   if (!screen->Create(title, fullscreen, why)) return nullptr;
   return screen;
 }
@@ -205,11 +205,11 @@ void SdlScreen::Draw() {
 }
 
 void SdlScreen::DrawKeyHint(const Rect& picture) {
-  const auto hint = KeyHintPlace(OutputSize(), picture);
+  const auto hint = KeyHintPlace(OutputSize(), picture, language_);
   if (!hint) return;
   SDL_Texture*& texture = hint_textures_[hint->stacked][hint->font_size - 1];
   if (!texture) {
-    const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+    const Frame image = KeyHintImage(hint->stacked, hint->font_size, language_);
     std::vector<std::uint32_t> pixels(image.pixels.size());
     ExpandFrame(image, pixels.data());
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

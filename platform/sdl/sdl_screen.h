@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame.h"
@@ -16,10 +17,11 @@ namespace pelmora {
 
 class SdlScreen {
  public:
-  // Opens the window for a frame of `emulated` size, or says why not.
+  // Opens the window for a frame of `emulated` size, or says why not. The
+  // keys' hint is told in `language` ("en", "de", ...).
   static std::unique_ptr<SdlScreen> Open(const std::string& title,
                                          Size emulated, bool fullscreen,
-                                         std::string& why);
+                                         const std::string& language, std::string& why);
   ~SdlScreen();
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -41,7 +43,8 @@ class SdlScreen {
   std::int64_t RefreshInterval() const;
 
  private:
-  SdlScreen(Size emulated) : emulated_(emulated) {}
+  SdlScreen(Size emulated, std::string language)
+      : emulated_(emulated), language_(std::move(language)) {}
   bool Create(const std::string& title, bool fullscreen, std::string& why);
   bool MakeFrameTexture();
   // Expands the frame to 32-bit pixels in the frame's texture.
@@ -59,6 +62,7 @@ class SdlScreen {
   Size OutputSize() const;
 
   Size emulated_;
+  std::string language_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;            // SDL's own renderer, on the processor

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "adapters.h"
+#include "languages.h"
 #include "trace.h"
 
 namespace pelmora {
@@ -109,6 +110,13 @@ bool ReadSettings(Settings& settings, std::string& error) {
   if (const char* v = Get("PELMORA_SOUND")) {
     settings.sound = OneOf("PELMORA_SOUND", v, {"on", "off"}, error) == "on";
     if (!error.empty()) return false;
+  }
+  if (const char* v = Get("PELMORA_LANGUAGE")) {
+    settings.language = OneOf("PELMORA_LANGUAGE", v, LanguageCodes(), error);
+    if (!error.empty()) return false;
+  } else if (settings.video != "headless") {
+    // Headless runs stay English whatever the locale, so that they repeat.
+    settings.language = std::string(LocaleLanguage(Get));
   }
   if (const char* v = Get("PELMORA_KEYS")) {
     if (!KeysReadable(v, error)) return false;

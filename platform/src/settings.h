@@ -23,6 +23,9 @@ struct Settings {
   std::string trace_path;            // PELMORA_TRACE
   bool fullscreen = true;            // PELMORA_WINDOW: fullscreen | window
   bool sound = true;                 // PELMORA_SOUND: on | off
+  // PELMORA_LANGUAGE: en | de | fr | es; without it the desktop's locale,
+  // English headless.
+  std::string language = "en";
 };
 
 // Reads the environment. On a bad value returns false with one line in `error`.

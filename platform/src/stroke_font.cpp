@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "font_image_format.h"
 #include "image_header.h"
+#include "utf8.h"
 
 namespace pelmora {
 
@@ -85,7 +87,7 @@ class ImageFont final : public StrokeFont {
     const Scale scale = ScaleFor(size);
     const GlyphSet& set = SetFor(scale);
     int width = 0;
-    for (char c : text) width += Advance(GlyphFor(set, c), scale);
+    for (std::size_t at = 0; at < text.size();) width += Advance(GlyphAt(set, text, at), scale);
     return width;
   }
 
@@ -101,8 +103,8 @@ class ImageFont final : public StrokeFont {
 
     std::vector<Segment> drawn;
     int pen = left;
-    for (char c : text) {
-      const Glyph& glyph = GlyphFor(set, c);
+    for (std::size_t at = 0; at < text.size();) {
+      const Glyph& glyph = GlyphAt(set, text, at);
       drawn.clear();
       for (const auto& stroke : glyph.strokes) {
         auto to_pixel = [&](Point p) {
@@ -163,14 +165,24 @@ class ImageFont final : public StrokeFont {
     return sets_.back();
   }
 
-  // Characters without a glyph of their own stand as a blank.
-  static const Glyph& GlyphFor(const GlyphSet& set, char c) {
-    const int code = static_cast<unsigned char>(c);
-    if (code < kFirstChar || code >= kFirstChar + kGlyphCount) return set.glyphs[0];
-    return set.glyphs[code - kFirstChar];
+  // The glyph of the UTF-8 character at text[at], moving `at` past it.
+  // Characters without a glyph of their own stand as a blank, and so does
+  // each byte that does not start a whole UTF-8 character.
+  const Glyph& GlyphAt(const GlyphSet& set, std::string_view text, std::size_t& at) const {
+    const int code = NextUtf8(text, at);
+    if (code >= kFirstChar && code < kFirstChar + kGlyphCount) return set.glyphs[code - kFirstChar];
+    for (std::size_t i = 0; i < beyond_codes_.size(); ++i)
+      if (beyond_codes_[i] == code) return set.beyond[i];
+    return set.glyphs[0];
   }
 
   bool ParseGlyph(BodyReader& in, Glyph& glyph) const;
+  // A letter beyond ASCII: its base glyph's strokes, lowered, then its own.
+  bool ParseComposed(BodyReader& in, GlyphSet& set, std::size_t index,
+                     std::vector<std::size_t>& own_from) const;
+  bool InBox(const Glyph& glyph, Point p) const {
+    return p.x >= glyph.left && p.x <= glyph.right && p.y >= top_ && p.y <= bottom_;
+  }
 
   int number_ = 0;
   std::string name_;
@@ -179,6 +191,9 @@ class ImageFont final : public StrokeFont {
   int top_ = 0;
   int bottom_ = 0;
   std::vector<GlyphSet> sets_;
+  // The code points of the letters beyond ASCII, in the order of each
+  // set's beyond: a few dozen, looked through for each such letter.
+  std::vector<int> beyond_codes_;
 };
 
 std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
@@ -218,6 +233,23 @@ std::unique_ptr<ImageFont> ImageFont::Parse(BodyReader& in) {
     }
   }
   if (font->sets_.back().limit != kAnyHeight) return nullptr;
+  const std::size_t beyond_count = in.U8();
+  for (std::size_t i = 0; i < beyond_count; ++i) {
+    const int code = in.U16();
+    // ASCII has its own glyphs; a code given twice would hide one glyph.
+    for (int earlier : font->beyond_codes_)
+      if (earlier == code) return nullptr;
+    if (code < 0x80) return nullptr;
+    font->beyond_codes_.push_back(code);
+  }
+  for (GlyphSet& set : font->sets_) {
+    set.beyond.resize(beyond_count);
+    // Where each letter's own strokes start, after its base letter's.
+    std::vector<std::size_t> own_from(beyond_count, 0);
+    for (std::size_t i = 0; i < beyond_count; ++i) {
+      if (!font->ParseComposed(in, set, i, own_from)) return nullptr;
+    }
+  }
   if (in.Failed() || !in.AtEnd()) return nullptr;
   return font;
 }
@@ -239,6 +271,51 @@ bool ImageFont::ParseGlyph(BodyReader& in, Glyph& glyph) const {
       }
     }
     if (in.Failed()) return false;
+  }
+  return !in.Failed();
+}
+
+bool ImageFont::ParseComposed(BodyReader& in, GlyphSet& set, std::size_t index,
+                              std::vector<std::size_t>& own_from) const {
+  Glyph& glyph = set.beyond[index];
+  const int base = in.U8();
+  int from = 0, to = 0, bottom = 0;
+  const Glyph* base_glyph = nullptr;
+  if (base != kNoBase) {
+    if (base >= kGlyphCount) return false;
+    base_glyph = &set.glyphs[base];
+    from = in.I8();
+    to = in.I8();
+    bottom = in.I8();
+  }
+  const std::size_t same = in.U8();
+  // Its own strokes: read, or the mark of an earlier letter moved across.
+  const Glyph* earlier = nullptr;
+  int dx = 0;
+  if (same == kNoBase) {
+    if (!ParseGlyph(in, glyph)) return false;
+  } else {
+    if (same >= index) return false;
+    earlier = &set.beyond[same];
+    dx = in.I8();
+    glyph.left = in.I8();
+    glyph.right = in.I8();
+    if (glyph.left >= glyph.right) return false;
+    glyph.strokes.assign(earlier->strokes.begin() + own_from[same], earlier->strokes.end());
+  }
+  const std::size_t own = glyph.strokes.size();
+  const std::size_t below = base_glyph ? base_glyph->strokes.size() : 0;
+  // The base letter's strokes go first.
+  glyph.strokes.resize(below + own);
+  std::rotate(glyph.strokes.begin(), glyph.strokes.begin() + own, glyph.strokes.end());
+  own_from[index] = below;
+  for (std::size_t s = 0; s < glyph.strokes.size(); ++s) {
+    if (s < below) glyph.strokes[s] = base_glyph->strokes[s];
+    for (Point& p : glyph.strokes[s]) {
+      if (s < below) p.y = LoweredY(p.y, from, to, bottom);
+      else if (earlier) p.x += dx;
+      if (!InBox(glyph, p)) return false;
+    }
   }
   return !in.Failed();
 }

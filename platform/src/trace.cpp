@@ -7,6 +7,7 @@
 
 #include "incomplete_files.h"
 #include "machine.h"
+#include "utf8.h"
 
 namespace pelmora {
 
@@ -63,11 +64,18 @@ void AppendHex(std::string& out, unsigned char c) {
 
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const int code = NextUtf8(text, at);
+    const unsigned char c = static_cast<unsigned char>(text[start]);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
+    } else if (code >= 0xA0) {
+      // A letter beyond ASCII stays as it is, so the trace reads as text.
+      out.append(text.data() + start, at - start);
     } else if (c < 32 || c > 126) {
+      at = start + 1;
       AppendHex(out, c);
     } else {
       out += static_cast<char>(c);

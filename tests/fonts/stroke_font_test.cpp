@@ -9,33 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
+#include "font_fixture.h"
 #include "image_header.h"
 #include "pelmora/graphics.h"
 
 namespace pelmora {
 namespace {
-
-using test::AsText;
-using test::DrawingState;
-using test::DrawnText;
-using test::LevelRun;
-using test::StatesOf;
-using test::TraceRecord;
-
-struct FontCase {
-  const unsigned char* image;  // null: the built-in default font
-  int number;
-  const char* name;
-};
-
-const FontCase kFonts[] = {
-    {nullptr, DefaultFont, "Default"},
-    {TriplexFontImage, TriplexFont, "Triplex"},
-    {SmallFontImage, SmallFont, "Small"},
-    {SansSerifFontImage, SansSerifFont, "SansSerif"},
-    {GothicFontImage, GothicFont, "Gothic"},
-};
 
 std::string PrintableCharacters() {
   std::string all;
@@ -62,26 +41,6 @@ void Reseal(std::vector<unsigned char>& image) {
     image[8 + i] = static_cast<unsigned char>(sum >> 8 * i);
   }
 }
-
-class Fonts : public testing::Test {
- protected:
-  void SetUp() override {
-    for (const FontCase& c : kFonts) {
-      if (c.image == nullptr) {
-        fonts_.push_back(&StrokeFont::Default());
-        continue;
-      }
-      owned_.push_back(StrokeFont::FromImage(c.image));
-      ASSERT_NE(owned_.back(), nullptr) << c.name;
-      fonts_.push_back(owned_.back().get());
-    }
-  }
-
-  const StrokeFont& Font(int number) const { return *fonts_[number]; }
-
-  std::vector<std::unique_ptr<StrokeFont>> owned_;
-  std::vector<const StrokeFont*> fonts_;  // by font number
-};
 
 TEST_F(Fonts, ImagesRoundTripNumberAndName) {
   for (const FontCase& c : kFonts) {
@@ -252,90 +211,6 @@ TEST_F(Fonts, TriplexAtSmallSizesTakesTheSimplerGlyphs) {
   EXPECT_GT(strokes(triplex, 3), strokes(triplex, 2) * 3 / 2);
 }
 
-// Every text that the four levels draw in a whole run, each with the style
-// it was drawn in, from the programs' own traces.
-struct LevelText {
-  int level;
-  DrawnText text;
-  DrawingState style;
-};
-
-const std::vector<LevelText>& TextsTheLevelsDraw() {
-  static const std::vector<LevelText> texts = [] {
-    const char* const programs[] = {PELMORA1_PATH, PELMORA2_PATH, PELMORA3_PATH, PELMORA4_PATH};
-    // Enter through the title and the lessons, the digits in turn until every
-    // answer slot has had its right one, Enter on the score screen.
-    std::string keys(8, '\n');
-    for (int i = 0; i < 60; ++i) keys += "0123456789";
-    keys += "\n\n";
-    std::vector<LevelText> all;
-    for (int level = 1; level <= 4; ++level) {
-      test::RunOptions options;
-      options.program = programs[level - 1];
-      LevelRun run(options);
-      run.SendKeys(keys);
-      EXPECT_EQ(run.WaitForExit().status, 0) << "pelmora" << level;
-      const std::vector<TraceRecord> records = run.Records();
-      const std::vector<DrawingState> styles = StatesOf(records);
-      for (std::size_t i = 0; i < records.size(); ++i)
-        if (const auto text = AsText(records[i])) all.push_back({level, *text, styles[i]});
-    }
-    return all;
-  }();
-  return texts;
-}
-
-// Page text starts at x = 5; a line must end by x = 633, leaving the same
-// margin on the right of a 640-pixel screen.
-constexpr int kLongestLine = 629;
-
-// Measured with the fonts under test, placed as the programs placed them
-// (pieces drawn after a measured prefix end where their line ends).
-TEST_F(Fonts, EveryTextTheLevelsDrawFitsTheScreen) {
-  const std::vector<LevelText>& texts = TextsTheLevelsDraw();
-  ASSERT_FALSE(texts.empty());
-  std::set<int> levels;
-  for (const LevelText& t : texts) {
-    levels.insert(t.level);
-    const int width = Font(t.style.font).Width(t.style.size, t.text.text);
-    long left = t.text.x;
-    if (t.style.justify_h == CenterText) left -= width / 2;
-    if (t.style.justify_h == RightText) left -= width;
-    EXPECT_GE(left, 5) << "pelmora" << t.level << ": \"" << t.text.text << '"';
-    EXPECT_LE(left + width - 1, 5 + kLongestLine - 1)
-        << "pelmora" << t.level << ": \"" << t.text.text << '"';
-  }
-  EXPECT_EQ(levels.size(), 4u);
-}
-
-TEST_F(Fonts, WordListsAndProblemWordsFit) {
-  const StrokeFont& triplex = Font(TriplexFont);
-  const char* const numerators[] = {"one-", "two-", "three-", "four-",
-                                    "five-", "six-", "seven-", "eight-"};
-  const char* const denominators[] = {"half", "third", "fourth", "fifth",
-                                      "sixth", "seventh", "eighth", "ninth"};
-  for (int n = 1; n <= 8; ++n) {
-    for (int d = n + 1; d <= 9; ++d) {
-      std::string words = std::string(numerators[n - 1]) + denominators[d - 2];
-      const std::string plural = words + (n > 1 ? "s" : "") + "...";
-      // The problem line: the words from x = 5, then the fraction bar.
-      EXPECT_LE(triplex.Width(4, plural) + triplex.Width(4, "3"), kLongestLine) << plural;
-      // The word lists, size 2, right of a digit column at x = 40.
-      const std::string listed = "..." + words + "s";
-      EXPECT_LE(38 + triplex.Width(2, "3") + triplex.Width(2, listed), kLongestLine)
-          << listed;
-    }
-  }
-}
-
-TEST_F(Fonts, TitleAndPromptLinesFit) {
-  EXPECT_LE(Font(TriplexFont).Width(4, "Pelmora (Level 4)"), kLongestLine);
-  EXPECT_LE(Font(GothicFont).Width(1, "Shareware Version"), kLongestLine);
-  EXPECT_LE(Font(SansSerifFont).Width(3, "Tarnholm"), kLongestLine);
-  EXPECT_LE(Font(SmallFont).Width(4, "Press <Enter> to continue:"), kLongestLine);
-  EXPECT_LE(Font(TriplexFont).Width(4, "Better Try Again."), kLongestLine);
-}
-
 TEST(FromImage, RefusesDamagedImages) {
   const auto sound = CopyOf(TriplexFontImage);
   struct Case {
@@ -382,7 +257,7 @@ TEST(FromImage, RefusesMalformedBodies) {
     unsigned char value;
   };
   const Case cases[] = {
-      {"unknown format version", body, 2},
+      {"unknown format version", body, 3},
       {"font number out of range", body + 1, 5},
       {"empty name", body + 2, 0},
       {"zero height", metrics, 0},

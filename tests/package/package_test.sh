@@ -91,6 +91,13 @@ for n in $levels; do
   [ -x "$root/usr/bin/$program" ] || fail "pelmora$n.desktop starts $program, which is not in usr/bin"
   [ -e "$share/man/man1/$program.1.gz" ] || fail "no man page for $program"
   grep -qxF "Icon=pelmora" "$entry" || fail "pelmora$n.desktop does not name the icon pelmora"
+  # In every language of the course.
+  for lang in de fr es; do
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$lang\]=." "$entry" || fail "pelmora$n.desktop has no $key[$lang]"
+    done
+  done
+  grep -qxF "Name[de]=Pelmora (Stufe $n)" "$entry" || fail "pelmora$n.desktop's German name is not Pelmora (Stufe $n)"
 done
 icons=$share/icons/hicolor
 grep -q '<svg ' "$icons/scalable/apps/pelmora.svg" || fail "no scalable icon"
@@ -116,6 +123,12 @@ for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
   [ -x "$root/usr/bin/$binary" ] || fail "the metainfo provides $binary, which is not in usr/bin"
 done
 grep -qF '<icon type="stock">pelmora</icon>' "$metainfo" || fail "the metainfo does not name the icon pelmora"
+# The summary and the description in every language of the course.
+for lang in de fr es; do
+  grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "the metainfo has no summary in $lang"
+  [ "$(grep -c "<p xml:lang=\"$lang\">" "$metainfo")" = "$(grep -c '<p>' "$metainfo")" ] ||
+    fail "the metainfo's description in $lang has not as many paragraphs as the English"
+done
 newest=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, not $version"
 for wanted in '<category>Education</category>' '<category>Math</category>' '<content_rating type="oars-1.1"/>'; do

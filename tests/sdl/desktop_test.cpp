@@ -477,5 +477,43 @@ TEST(Desktop, WithoutADisplayTheStartUpSaysWhy) {
   }
 }
 
+// The desktop follows the locale as gettext does, PELMORA_LANGUAGE over
+// it: the start-up's error without a display is said in the language that
+// a headless run given that language says it in, the system's reason once.
+TEST(Desktop, WithoutADisplayTheStartUpSpeaksTheLocalesLanguage) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* language;
+  };
+  const Case cases[] = {
+      {{{"LANG", "de_DE.UTF-8"}}, "de"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}}, "fr"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
+      {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},
+      {{{"LANG", "it_IT.UTF-8"}}, "en"},
+      {{{"LANG", "fr_FR.UTF-8"}, {"PELMORA_LANGUAGE", "es"}}, "es"},
+  };
+  for (const Case& c : cases) {
+    DesktopRun headless(PELMORA1_PATH, "",
+                        {{"PELMORA_VIDEO", "headless"}, {"PELMORA_ADAPTER", "none"},
+                         {"PELMORA_LANGUAGE", c.language}},
+                        "\n");
+    ASSERT_EQ(headless.WaitForExit(), 1);
+    const std::string said = headless.Out();
+    const std::string aborted = said.substr(said.find('\n') + 1);
+    const std::string heading = said.substr(0, said.find(": "));
+
+    DesktopRun run(PELMORA1_PATH, "", c.env, "\n");
+    EXPECT_EQ(run.WaitForExit(), 1) << c.language;
+    const std::string out = run.Out();
+    EXPECT_EQ(out.substr(out.find('\n') + 1), aborted) << c.language;
+    EXPECT_EQ(out.rfind(heading + ": ", 0), 0u) << c.language << ": " << out;
+    const std::string reason = "(no X11 or Wayland display";
+    const std::size_t at = out.find(reason);
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(reason, at + 1), std::string::npos) << "said twice: " << out;
+  }
+}
+
 }  // namespace
 }  // namespace pelmora::test

@@ -16,23 +16,27 @@ struct HintCase {
 // border) or where the border is too thin for it.
 class KeyHintPlaces : public testing::TestWithParam<HintCase> {};
 
+// In every language of the course.
 TEST_P(KeyHintPlaces, InTheBorderNeverOverThePicture) {
-  const HintCase c = GetParam();
-  const Rect picture = LetterboxRect(c.output);
-  const auto hint = KeyHintPlace(c.output, picture);
-  ASSERT_EQ(hint.has_value(), c.shown);
-  if (!hint) return;
-  EXPECT_EQ(hint->stacked, c.stacked);
-  const Rect& h = hint->place;
-  const Frame image = KeyHintImage(hint->stacked, hint->font_size);
-  EXPECT_EQ(h.width, image.width);
-  EXPECT_EQ(h.height, image.height);
-  EXPECT_GE(h.x, 0);
-  EXPECT_GE(h.y, 0);
-  EXPECT_LE(h.x + h.width, c.output.width);
-  EXPECT_LE(h.y + h.height, c.output.height);
-  const bool apart = h.x + h.width <= picture.x || h.y >= picture.y + picture.height;
-  EXPECT_TRUE(apart) << "over the picture";
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    SCOPED_TRACE(language);
+    const HintCase c = GetParam();
+    const Rect picture = LetterboxRect(c.output);
+    const auto hint = KeyHintPlace(c.output, picture, language);
+    ASSERT_EQ(hint.has_value(), c.shown);
+    if (!hint) continue;
+    EXPECT_EQ(hint->stacked, c.stacked);
+    const Rect& h = hint->place;
+    const Frame image = KeyHintImage(hint->stacked, hint->font_size, language);
+    EXPECT_EQ(h.width, image.width);
+    EXPECT_EQ(h.height, image.height);
+    EXPECT_GE(h.x, 0);
+    EXPECT_GE(h.y, 0);
+    EXPECT_LE(h.x + h.width, c.output.width);
+    EXPECT_LE(h.y + h.height, c.output.height);
+    const bool apart = h.x + h.width <= picture.x || h.y >= picture.y + picture.height;
+    EXPECT_TRUE(apart) << "over the picture";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,21 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
                     HintCase{{1280, 960}, false, false}, HintCase{{1024, 768}, false, false},
                     HintCase{{1030, 768}, false, false}, HintCase{{1024, 772}, false, false}));
 
-// The letters are there, light grey on black.
+// The letters are there, light grey on black, in every language.
 TEST(KeyHint, TheImageHoldsLettersInOneColour) {
-  for (const bool stacked : {false, true})
-    for (const int size : {1, 2}) {
-      const Frame image = KeyHintImage(stacked, size);
-      long lit = 0, other = 0;
-      for (std::uint8_t p : image.pixels) {
-        lit += p == 7;
-        other += p != 7 && p != 0;
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    for (const bool stacked : {false, true}) {
+      for (const int size : {1, 2}) {
+        const Frame image = KeyHintImage(stacked, size, language);
+        long lit = 0, other = 0;
+        for (std::uint8_t p : image.pixels) {
+          lit += p == 7;
+          other += p != 7 && p != 0;
+        }
+        EXPECT_GT(lit, 100 * size) << language << " " << stacked << " " << size;
+        EXPECT_EQ(other, 0);
       }
-      EXPECT_GT(lit, 100 * size) << stacked << " " << size;
-      EXPECT_EQ(other, 0);
     }
+  }
   EXPECT_GT(KeyHintImage(false, 1).width, KeyHintImage(true, 1).width);
   EXPECT_GT(KeyHintImage(true, 1).height, KeyHintImage(false, 1).height);
+  // Each language has its own words; another language is told in English.
+  for (const char* language : {"de", "fr", "es"})
+    EXPECT_NE(KeyHintImage(false, 1, language).pixels, KeyHintImage(false, 1).pixels) << language;
+  EXPECT_EQ(KeyHintImage(false, 1, "it").pixels, KeyHintImage(false, 1).pixels);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ export async function withBrowser(site, options, body) {
       viewport: options.viewport || { width: 1024, height: 768 },
       hasTouch: options.hasTouch || false,
       isMobile: options.isMobile || false,
+      // The browser's languages (navigator.languages), for the language list.
+      ...(options.locale ? { locale: options.locale } : {}),
     });
     const page = context.pages()[0] || (await context.newPage());
     const problems = [];

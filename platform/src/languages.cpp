@@ -1,0 +1,51 @@
+#include "languages.h"
+
+namespace pelmora {
+namespace {
+
+// "de_DE.UTF-8@euro" -> "de"; empty when the language is not offered.
+std::string_view Offered(std::string_view locale) {
+  const std::size_t end = locale.find_first_of("_.@");
+  const std::string_view language(locale.data(),
+                                  end == std::string_view::npos ? locale.size() : end);
+  for (std::string_view code : LanguageCodes())
+    if (language == code) return code;
+  return {};
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& LanguageCodes() {
+  static const std::vector<std::string_view> codes = {"en", "de", "fr", "es"};
+  return codes;
+}
+
+std::string_view LocaleLanguage(const char* (*get_env)(const char*)) {
+  // gettext reads LANGUAGE only when the locale is not C or POSIX, and then
+  // it alone: a list that names none of ours means the English texts.
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = get_env(name);
+    if (v && *v) {
+      locale = v;
+      break;
+    }
+  }
+  const bool plain = locale.empty() || locale == "C" || locale.starts_with("C.") ||
+                     locale == "POSIX";
+  if (const char* list = get_env("LANGUAGE"); list && *list && !plain) {
+    std::string_view rest = list;
+    while (!rest.empty()) {
+      const std::size_t colon = rest.find(':');
+      const std::string_view entry(rest.data(), colon == std::string_view::npos ? rest.size() : colon);
+      if (const std::string_view found = Offered(entry); !found.empty()) return found;
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+    return "en";
+  }
+  const std::string_view found = Offered(locale);
+  return found.empty() ? "en" : found;
+}
+
+}  // namespace pelmora
