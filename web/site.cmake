@@ -4,9 +4,11 @@
 # it all for use offline, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages index.html play.html site.js texts.js controls.js style.css manifest.webmanifest)
-# play.js takes the list of levels from the build.
-set(site_made play.js)
+set(site_pages play.html site.js controls.js style.css manifest.webmanifest)
+# These take the list of levels and each level's line from the build
+# (cmake/levels.cmake): the list's items, the page's English words, the
+# levels a page may play.
+set(site_made index.html texts.js play.js)
 set(icon_sizes 180 192 512)
 
 set(site_outputs)
@@ -19,6 +21,14 @@ foreach(page ${site_pages})
 endforeach()
 
 string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
+set(LEVEL_ITEMS "")
+foreach(n IN LISTS PELMORA_LEVELS)
+  set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
+  string(APPEND LEVEL_ITEMS
+    "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\">"
+    "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
+    "      <span class=\"what\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></a></li>\n")
+endforeach()
 foreach(page ${site_made})
   configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page} @ONLY)
   list(APPEND site_outputs ${site_dir}/${page})
