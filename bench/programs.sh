@@ -47,7 +47,7 @@ headless() {
 
 if [ "${1:-}" != --desktop ]; then
   [ -x /usr/bin/time ] || { echo "GNU time (/usr/bin/time) is not installed" >&2; exit 1; }
-  for level in 1 2 3 4; do
+  for level in $(cat "$bin/levels"); do
     [ -x "$bin/pelmora$level" ] || { echo "missing $bin/pelmora$level: build first" >&2; exit 1; }
   done
 
@@ -57,7 +57,7 @@ if [ "${1:-}" != --desktop ]; then
     printf '\n'; } >"$work/to_score"
 
   echo "Headless run to the score screen (VGA; median of 5 runs, target < 0.5 s):"
-  for level in 1 2 3 4; do
+  for level in $(cat "$bin/levels"); do
     program=$bin/pelmora$level
     : >"$work/times"
     for run in 1 2 3 4 5; do

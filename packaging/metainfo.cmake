@@ -5,6 +5,7 @@
 # From CMake: include() this file and call pelmora_write_metainfo.
 # As a script: cmake -DOUT=... -DID=... -DHOMEPAGE=... -P metainfo.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
 # The course's other languages: a summary each, and the description in
@@ -14,10 +15,20 @@ set(PELMORA_SUMMARY_de "Grafischer Kurs über Brüche für junge Schüler")
 set(PELMORA_SUMMARY_fr "Cours graphique sur les fractions pour les jeunes élèves")
 set(PELMORA_SUMMARY_es "Curso gráfico de fracciones para alumnos pequeños")
 
+# A description file, the levels' lines filled in where it says @LEVELS_TEXT@
+# (the English one; a translation keeps its own words).
+function(pelmora_read_description file out)
+  file(READ ${file} text)
+  pelmora_levels_sentence("Level N" " " sentence)
+  pelmora_wrap("${sentence}" LEVELS_TEXT)
+  string(CONFIGURE "${text}" text @ONLY)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The paragraphs of a description file as <p> elements, of language `lang`
 # (none for English).
 function(pelmora_description_xml file lang out)
-  file(READ ${file} text)
+  pelmora_read_description(${file} text)
   # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
   string(ASCII 31 aside)
   string(REPLACE ";" "${aside}" text "${text}")
@@ -54,7 +65,7 @@ function(pelmora_write_metainfo out id homepage)
     string(REGEX REPLACE "/+$" "" homepage "${homepage}")
     set(URL_XML "  <url type=\"homepage\">${homepage}/</url>\n")
     string(APPEND SCREENSHOTS_XML "  <screenshots>\n")
-    foreach(n 1 2 3 4)
+    foreach(n IN LISTS PELMORA_LEVELS)
       set(type "")
       if(n EQUAL 1)
         set(type " type=\"default\"")
@@ -67,6 +78,13 @@ function(pelmora_write_metainfo out id homepage)
     endforeach()
     string(APPEND SCREENSHOTS_XML "  </screenshots>\n")
   endif()
+
+  set(LAUNCHABLES_XML "")
+  set(BINARIES_XML "")
+  foreach(n IN LISTS PELMORA_LEVELS)
+    string(APPEND LAUNCHABLES_XML "  <launchable type=\"desktop-id\">pelmora${n}.desktop</launchable>\n")
+    string(APPEND BINARIES_XML "    <binary>pelmora${n}</binary>\n")
+  endforeach()
 
   pelmora_read_releases(${here}/releases)
   set(RELEASES_XML "")

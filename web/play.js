@@ -44,7 +44,9 @@
   // The page's messages in the level's language.
   const say = (message, values = {}) =>
     PelmoraTexts.fill(said[message], { n: level, level, script, ...values });
-  if (!/^[1-4]$/.test(level)) {
+  // The build's levels, filled in as the site is built.
+  const levels = "@PELMORA_LEVELS_LINE@".split(" ");
+  if (!levels.includes(level)) {
     fail(say("noLevel"));
     return;
   }

@@ -4,7 +4,11 @@
 # it all for use offline, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages index.html play.html site.js texts.js controls.js play.js style.css manifest.webmanifest)
+set(site_pages play.html site.js controls.js style.css manifest.webmanifest)
+# These take the list of levels and each level's line from the build
+# (cmake/levels.cmake): the list's items, the page's English words, the
+# levels a page may play.
+set(site_made index.html texts.js play.js)
 set(icon_sizes 180 192 512)
 
 set(site_outputs)
@@ -16,19 +20,24 @@ foreach(page ${site_pages})
   list(APPEND site_outputs ${site_dir}/${page})
 endforeach()
 
-set(icons)
-foreach(size ${icon_sizes})
-  list(APPEND icons ${site_dir}/icon-${size}.png)
+string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
+set(LEVEL_ITEMS "")
+foreach(n IN LISTS PELMORA_LEVELS)
+  set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
+  string(APPEND LEVEL_ITEMS
+    "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\">"
+    "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
+    "      <span class=\"what\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></a></li>\n")
 endforeach()
-add_custom_command(
-  OUTPUT ${icons}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}
-  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.mjs
-          ${PROJECT_SOURCE_DIR}/data/pelmora.svg ${site_dir} ${icon_sizes}
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/icon.mjs ${PROJECT_SOURCE_DIR}/data/pelmora.svg)
+foreach(page ${site_made})
+  configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page} @ONLY)
+  list(APPEND site_outputs ${site_dir}/${page})
+endforeach()
+
+pelmora_icons(icons ${site_dir} icon- ${icon_sizes})
 list(APPEND site_outputs ${icons})
 
-foreach(level 1 2 3 4)
+foreach(level IN LISTS PELMORA_LEVELS)
   if(TARGET pelmora${level})
     add_custom_command(
       OUTPUT ${site_dir}/pelmora${level}.js

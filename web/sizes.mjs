@@ -4,7 +4,12 @@ import { existsSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
-export const LEVELS = [1, 2, 3, 4];
+// The levels of the build whose site is `site` (<build>/site), as the build
+// lists them in <build>/bin/levels.
+export function levelsOf(site) {
+  const file = path.join(site, "..", "bin", "levels");
+  return readFileSync(file, "utf8").trim().split(/\s+/).map(Number);
+}
 
 // The full name of `program` on PATH, or null.
 export function findOnPath(program) {
@@ -25,7 +30,7 @@ export function onPath(program) {
 // For each level built into `site`: its bytes, plain and gzipped (level 9).
 export function measureSizes(site) {
   const rows = [];
-  for (const level of LEVELS) {
+  for (const level of levelsOf(site)) {
     const file = path.join(site, `pelmora${level}.js`);
     if (!existsSync(file)) continue;
     const bytes = readFileSync(file);

@@ -51,11 +51,12 @@ diff "$work/native.files" "$work/arm64.files" >&2 || fail "the arm64 package hol
 # adapters tools/compare-traces takes.
 dpkg-deb -x "$deb" "$work/root"
 mkdir "$work/bin"
-for n in 1 2 3 4; do
+for n in $(cat "$build/bin/levels"); do
   printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$@"\n' \
     "$work/root/usr/bin/pelmora$n" >"$work/bin/pelmora$n"
   chmod +x "$work/bin/pelmora$n"
 done
+cp "$build/bin/levels" "$work/bin/levels"
 "$source/tools/compare-traces" "$build/bin" "$work/bin" >"$work/compare" 2>&1 ||
   { cat "$work/compare" >&2; fail "the arm64 levels' traces differ from this machine's"; }
 grep -q " 0 differ" "$work/compare" || { cat "$work/compare" >&2; fail "tools/compare-traces compared nothing"; }

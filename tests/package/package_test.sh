@@ -14,6 +14,7 @@ cpack=$1
 cmake=$2
 source=$3
 build=$4
+levels=$(cat "$build/bin/levels")
 version=$5
 id=$6
 hardened=$7
@@ -68,7 +69,7 @@ share=$root/usr/share
 # relocations read-only after they are bound at start (RELRO, bind-now), its
 # string and memory calls checked (_FORTIFY_SOURCE's *_chk), and no
 # compiler's notes.
-for n in 1 2 3 4; do
+for n in $levels; do
   program=$root/usr/bin/pelmora$n
   readelf -SW "$program" >"$work/sections"
   ! grep -qE '\] \.(comment|note) ' "$work/sections" || fail "pelmora$n keeps a .comment or .note section"
@@ -82,7 +83,7 @@ done
 
 # The menu: one valid entry per level, each starting a program of the package
 # by name, and the icon it names in every size a menu or software centre asks for.
-for n in 1 2 3 4; do
+for n in $levels; do
   entry=$share/applications/pelmora$n.desktop
   [ -f "$entry" ] || fail "no desktop entry pelmora$n.desktop"
   desktop-file-validate "$entry" || fail "pelmora$n.desktop is not a valid desktop entry"
@@ -116,7 +117,7 @@ metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/validate" 2>&1 ||
   { cat "$work/validate" >&2; fail "appstreamcli refuses the metainfo"; }
 launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-[ "$(echo $launchables)" = "pelmora1.desktop pelmora2.desktop pelmora3.desktop pelmora4.desktop" ] ||
+[ "$(echo $launchables)" = "$(for n in $levels; do printf 'pelmora%s.desktop ' $n; done | sed 's/ $//')" ] ||
   fail "the metainfo launches $(echo $launchables), not the four levels' entries"
 for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
   [ -x "$root/usr/bin/$binary" ] || fail "the metainfo provides $binary, which is not in usr/bin"
@@ -159,7 +160,7 @@ for section in ENVIRONMENT "EXIT STATUS" BUGS AUTHORS COPYRIGHT "SEE ALSO"; do
   grep -qx "$section" "$work/man" || fail "the man page has no $section section"
 done
 sed -n '/^SEE ALSO/,$p' "$work/man" >"$work/see-also"
-for n in 1 2 3 4; do
+for n in $levels; do
   grep -qF "pelmora$n(1)" "$work/see-also" || fail "the man page's SEE ALSO lacks pelmora$n(1)"
 done
 grep -q README "$work/see-also" || fail "the man page's SEE ALSO does not point to the README"
@@ -172,7 +173,7 @@ sed 's/.* COPYRIGHT //; s/ SEE ALSO .*//' "$work/man-text" |
   -P "$source/packaging/metainfo.cmake"
 appstreamcli validate --no-net "$work/published.xml" >"$work/validate" 2>&1 ||
   { cat "$work/validate" >&2; fail "appstreamcli refuses the metainfo with a homepage"; }
-for n in 1 2 3 4; do
+for n in $levels; do
   grep -qF "https://pelmora.example.org/screenshots/level$n.png" "$work/published.xml" ||
     fail "the published metainfo has no screenshot of Level $n"
   [ -f "$source/docs/images/level$n.png" ] || fail "docs/images/level$n.png, its picture, is missing"
@@ -226,12 +227,12 @@ grep -qF "pelmora_${version}_" "$source/README.md" || fail "README.md does not g
 # Through qemu, the program is found by name first, as qemu looks on no PATH.
 cat >"$work/levels.sh" <<'LEVELS'
 set -u
-root=$1 work=$2 build=$3 source=$4 run=$5
+root=$1 work=$2 build=$3 source=$4 run=$5 levels=$6
 for tree in "$build" "$source"; do
   if [ -d "$tree" ]; then mount -t tmpfs none "$tree" || exit 99; fi
 done
 cd /
-for n in 1 2 3 4; do
+for n in $levels; do
   program=pelmora$n
   [ -z "$run" ] || program=$(PATH="$root/usr/bin" command -v pelmora$n)
   env -i PATH="$root/usr/bin:/usr/bin:/bin" ASAN_OPTIONS=detect_leaks=0 PELMORA_VIDEO=headless \
@@ -241,18 +242,18 @@ done
 LEVELS
 hidden=false
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  unshare -m sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" && hidden=true
+  unshare -m sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" "$levels" && hidden=true
 elif unshare -rm true 2>/dev/null; then
-  unshare -rm sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" && hidden=true
+  unshare -rm sh "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" "$levels" && hidden=true
 fi
 if ! $hidden; then
   echo "package: no mount namespace here; the levels run beside the trees, which they must not name" >&2
-  for n in 1 2 3 4; do
+  for n in $levels; do
     ! grep -qF -e "$build" -e "$source" "$root/usr/bin/pelmora$n" || fail "pelmora$n names the source or build tree"
   done
-  sh -c 'mount() { :; }; . "$0"' "$work/levels.sh" "$root" "$work" "$build" "$source" "$run"
+  sh -c 'mount() { :; }; . "$0"' "$work/levels.sh" "$root" "$work" "$build" "$source" "$run" "$levels"
 fi
-for n in 1 2 3 4; do
+for n in $levels; do
   status=$(cat "$work/status$n")
   [ "$status" = 2 ] || { cat "$work/out$n" >&2; fail "the unpacked pelmora$n ended with $status, not 2"; }
   grep -qF "\"Pelmora (Level $n)\"" "$work/trace$n" || fail "the unpacked pelmora$n drew no title"

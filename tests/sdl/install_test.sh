@@ -18,9 +18,9 @@ fail() {
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 levels=0
-for program in "$prefix"/bin/pelmora[1-4]; do
+for level in $(cat "$build/bin/levels"); do
+  program=$prefix/bin/pelmora$level
   [ -x "$program" ] || continue
-  level=${program##*pelmora}
   entry=$prefix/share/applications/pelmora$level.desktop
   [ -f "$entry" ] || fail "no desktop entry for pelmora$level"
   for line in "Type=Application" "Name=Pelmora (Level $level)" "Exec=pelmora$level" \

@@ -4,7 +4,7 @@
 // problems, and the way back to the list with the list's settings, by the
 // link (which asks first) and by Ctrl+Break.
 import { check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser } from "./harness.mjs";
-import { LEVELS } from "../../web/sizes.mjs";
+import { levelsOf } from "../../web/sizes.mjs";
 import { coloursShown, promptColours } from "./level1_screen.mjs";
 
 // The lesson pages each level shows before its problems.
@@ -16,7 +16,7 @@ const only = Number(process.argv[3]) || null;
 
 runTest(only ? `Level ${only}'s lessons in the browser` : "every level's lessons in the browser", async () => {
   await withBrowser(site, {}, async (page, url) => {
-    for (const level of only ? [only] : LEVELS) {
+    for (const level of only ? [only] : levelsOf(site)) {
       await page.goto(`${url}index.html?PELMORA_TRACE=${TRACE}&PELMORA_SOUND=off`);
       await page.click(`text=Level ${level}`);
       await page.waitForURL(new RegExp(`play\\.html\\?level=${level}&`));

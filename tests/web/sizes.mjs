@@ -2,7 +2,7 @@
 // (its script, the WebAssembly inside), so that a class on a slow line can
 // start.
 import { check, runTest, skipWithoutTools } from "./harness.mjs";
-import { LEVELS, reportSizes } from "../../web/sizes.mjs";
+import { levelsOf, reportSizes } from "../../web/sizes.mjs";
 
 skipWithoutTools();
 const site = process.argv[2];
@@ -11,7 +11,7 @@ const GZIPPED = 150_000;
 
 runTest("the size of each level", async () => {
   const rows = reportSizes(site);
-  check(rows.length === LEVELS.length, `${rows.length} levels in ${site}`);
+  check(rows.length === levelsOf(site).length, `${rows.length} levels in ${site}`);
   for (const { level, plain, gzipped } of rows) {
     check(plain <= PLAIN, `pelmora${level} is ${plain} bytes, more than ${PLAIN}`);
     check(gzipped <= GZIPPED, `pelmora${level} is ${gzipped} bytes gzipped, more than ${GZIPPED}`);

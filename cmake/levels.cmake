@@ -1,0 +1,59 @@
+# The levels: each is a folder levelN/ holding the program pelmoraN. Every
+# list of them (the build, the desktop entries, the package, the man page,
+# the site, the fuzz targets, the tests) is this one. The build writes it
+# to <build>/bin/levels, one line, for the scripts that take a build's
+# programs (tools/compare-traces, scripts/make-snapshots, fuzz/, the
+# package tests, the site's Node.js tools); the site's play.js gets it at
+# build time.
+set(PELMORA_LEVELS 1 2 3 4)
+
+# What each level teaches, in one line: the desktop entry's comment, the
+# README's level table (checked by the test readme_levels), and made into
+# the man page's and the package's description, and the site's list.
+set(PELMORA_LEVEL_ABOUT_1 "What a fraction is: the numerator and the denominator")
+set(PELMORA_LEVEL_ABOUT_2 "The fraction of one object cut into sections")
+set(PELMORA_LEVEL_ABOUT_3 "Reading and writing fractions in words")
+set(PELMORA_LEVEL_ABOUT_4 "Adding and subtracting fractions with a common denominator")
+
+# The levels' lines in one sentence: each level's name as `name` makes it of
+# its number (N), then `between`, then its line ("Level 1 teaches what a
+# fraction is: ...; Level 2 the fraction of ...").
+function(pelmora_levels_sentence name between out)
+  set(sentence "")
+  set(verb "teaches ")
+  foreach(n IN LISTS PELMORA_LEVELS)
+    string(SUBSTRING "${PELMORA_LEVEL_ABOUT_${n}}" 0 1 first)
+    string(SUBSTRING "${PELMORA_LEVEL_ABOUT_${n}}" 1 -1 rest)
+    string(TOLOWER "${first}" first)
+    string(REPLACE "N" "${n}" named "${name}")
+    if(sentence)
+      string(APPEND sentence ";${between}")
+    endif()
+    string(APPEND sentence "${named}${between}${verb}${first}${rest}")
+    set(verb "")
+  endforeach()
+  set(${out} "${sentence}." PARENT_SCOPE)
+endfunction()
+
+# `text` broken into lines of at most 72 characters, at spaces.
+function(pelmora_wrap text out)
+  # A semicolon would split CMake's list of words: kept aside meanwhile.
+  string(ASCII 31 aside)
+  string(REPLACE ";" "${aside}" text "${text}")
+  string(REPLACE " " ";" words "${text}")
+  set(wrapped "")
+  set(line "")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(line AND length GREATER 72)
+      string(APPEND wrapped "${line}\n")
+      set(line "${word}")
+    elseif(line)
+      string(APPEND line " ${word}")
+    else()
+      set(line "${word}")
+    endif()
+  endforeach()
+  string(REPLACE "${aside}" ";" wrapped "${wrapped}${line}")
+  set(${out} "${wrapped}" PARENT_SCOPE)
+endfunction()
