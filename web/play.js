@@ -47,7 +47,7 @@
   // The build's levels, filled in as the site is built.
   const levels = "@PELMORA_LEVELS_LINE@".split(" ");
   if (!levels.includes(level)) {
-    fail(say("noLevel"));
+    fail(say("noLevel", { first: levels[0], last: levels[levels.length - 1] }));
     return;
   }
   document.title = `Pelmora (${said.level} ${level})`;

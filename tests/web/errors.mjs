@@ -7,9 +7,12 @@
 import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { check, copyOfSite, runTest, skipWithoutTools, withBrowser } from "./harness.mjs";
+import { levelsOf } from "../../web/sizes.mjs";
 
 skipWithoutTools();
 const site = process.argv[2];
+const levels = levelsOf(site);
+const absent = String(Math.max(...levels.map(Number)) + 3);
 
 function damage(folder, level, change) {
   const file = path.join(folder, `pelmora${level}.js`);
@@ -38,8 +41,8 @@ const CASES = [
     route: (route) => route.fulfill({
       status: 200, contentType: "text/plain", headers: { "X-Content-Type-Options": "nosniff" }, body: "text" }),
     says: 'Level 2 could not be loaded: the web server sends pelmora2.js as "text/plain", and the browser runs it only when it is sent as JavaScript (text/javascript).' },
-  { what: "no such level", address: "play.html?level=7&PELMORA_SOUND=off",
-    says: 'There is no level "7" here: the levels are 1 to 4.' },
+  { what: "no such level", address: `play.html?level=${absent}&PELMORA_SOUND=off`,
+    says: `There is no level "${absent}" here: the levels are ${levels[0]} to ${levels.at(-1)}.` },
 ];
 
 runTest("failures said on the page", async () => {
