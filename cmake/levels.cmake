@@ -15,6 +15,21 @@ set(PELMORA_LEVEL_ABOUT_2 "The fraction of one object cut into sections")
 set(PELMORA_LEVEL_ABOUT_3 "Reading and writing fractions in words")
 set(PELMORA_LEVEL_ABOUT_4 "Adding and subtracting fractions with a common denominator")
 
+# The same lines in the course's other languages: the desktop entries'
+# comments and the site's list in that language.
+set(PELMORA_LEVEL_ABOUT_1_de "Was ein Bruch ist: Zähler und Nenner")
+set(PELMORA_LEVEL_ABOUT_2_de "Der Bruchteil eines Ganzen, das in Teile geteilt ist")
+set(PELMORA_LEVEL_ABOUT_3_de "Brüche in Worten lesen und schreiben")
+set(PELMORA_LEVEL_ABOUT_4_de "Gleichnamige Brüche addieren und subtrahieren")
+set(PELMORA_LEVEL_ABOUT_1_fr "Ce qu'est une fraction : le numérateur et le dénominateur")
+set(PELMORA_LEVEL_ABOUT_2_fr "La fraction d'un objet partagé en parts")
+set(PELMORA_LEVEL_ABOUT_3_fr "Lire et écrire les fractions en lettres")
+set(PELMORA_LEVEL_ABOUT_4_fr "Additionner et soustraire des fractions de même dénominateur")
+set(PELMORA_LEVEL_ABOUT_1_es "Qué es una fracción: el numerador y el denominador")
+set(PELMORA_LEVEL_ABOUT_2_es "La fracción de un objeto dividido en partes")
+set(PELMORA_LEVEL_ABOUT_3_es "Leer y escribir fracciones con palabras")
+set(PELMORA_LEVEL_ABOUT_4_es "Sumar y restar fracciones con el mismo denominador")
+
 # The levels' lines in one sentence: each level's name as `name` makes it of
 # its number (N), then `between`, then its line ("Level 1 teaches what a
 # fraction is: ...; Level 2 the fraction of ...").

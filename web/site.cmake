@@ -24,6 +24,9 @@ string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
 set(LEVEL_ITEMS "")
 foreach(n IN LISTS PELMORA_LEVELS)
   set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
+  foreach(lang de fr es)
+    set(LEVEL_ABOUT_${n}_${lang} "${PELMORA_LEVEL_ABOUT_${n}_${lang}}")
+  endforeach()
   string(APPEND LEVEL_ITEMS
     "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\">"
     "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
