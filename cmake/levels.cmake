@@ -15,6 +15,10 @@ set(PELMORA_LEVEL_ABOUT_2 "The fraction of one object cut into sections")
 set(PELMORA_LEVEL_ABOUT_3 "Reading and writing fractions in words")
 set(PELMORA_LEVEL_ABOUT_4 "Adding and subtracting fractions with a common denominator")
 
+# The course's languages beside English, as PELMORA_LANGUAGE names them:
+# the desktop entries, the metainfo and the site have words in each.
+set(PELMORA_TRANSLATIONS de fr es)
+
 # The same lines in the course's other languages: the desktop entries'
 # comments and the site's list in that language.
 set(PELMORA_LEVEL_ABOUT_1_de "Was ein Bruch ist: Zähler und Nenner")

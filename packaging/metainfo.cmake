@@ -8,9 +8,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
-# The course's other languages: a summary each, and the description in
-# description.<code>.
-set(PELMORA_TRANSLATIONS de fr es)
+# A summary in each of the course's other languages (PELMORA_TRANSLATIONS),
+# and the description in description.<code>.
 set(PELMORA_SUMMARY_de "Grafischer Kurs über Brüche für junge Schüler")
 set(PELMORA_SUMMARY_fr "Cours graphique sur les fractions pour les jeunes élèves")
 set(PELMORA_SUMMARY_es "Curso gráfico de fracciones para alumnos pequeños")

@@ -24,7 +24,7 @@ string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
 set(LEVEL_ITEMS "")
 foreach(n IN LISTS PELMORA_LEVELS)
   set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
-  foreach(lang de fr es)
+  foreach(lang IN LISTS PELMORA_TRANSLATIONS)
     set(LEVEL_ABOUT_${n}_${lang} "${PELMORA_LEVEL_ABOUT_${n}_${lang}}")
   endforeach()
   string(APPEND LEVEL_ITEMS
