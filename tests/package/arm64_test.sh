@@ -9,14 +9,9 @@
 #   arm64_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID
 set -eu
 
-cpack=$1
-cmake=$2
-source=$3
-build=$4
-version=$5
-id=$6
 check=arm64
 . "$(dirname "$0")/scratch.sh"
+take_package_arguments "$@"
 
 skip() {
   echo "arm64: skipped: $* (scripts/install-deps --arm64 installs it)"

@@ -10,17 +10,13 @@
 #   package_test.sh CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID HARDENED(1/0) [ARCH]
 set -eu
 
-cpack=$1
-cmake=$2
-source=$3
-build=$4
-levels=$(cat "$build/bin/levels")
-version=$5
-id=$6
-hardened=$7
-arch=${8:-$(dpkg --print-architecture)}
 check=package
 . "$(dirname "$0")/scratch.sh"
+take_package_arguments "$@"
+shift 6
+hardened=${1:?HARDENED is 1 or 0}
+arch=${2:-$(dpkg --print-architecture)}
+levels=$(cat "$build/bin/levels")
 
 run=""
 case $arch in

@@ -19,3 +19,16 @@ copy_source() {
   tar -C "$1" --exclude='./build*' --exclude=./node_modules --exclude=./.git --exclude=./snapshots -cf - . |
     tar -C "$2" -xf -
 }
+
+# The arguments the package checks begin with, as tests/package/CMakeLists.txt
+# gives them: CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID. The
+# caller shifts them off.
+take_package_arguments() {
+  [ $# -ge 6 ] || fail "usage: $0 CPACK CMAKE SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID ..."
+  cpack=$1
+  cmake=$2
+  source=$3
+  build=$4
+  version=$5
+  id=$6
+}
