@@ -3,13 +3,8 @@
 //
 //   hershey2font <folder of .jhf files> <output .cpp>
 //
-// A .jhf record is a 5-character glyph number, a 3-character vertex count and
-// that many coordinate pairs, each coordinate a character offset from 'R';
-// the first pair is the glyph's left and right extent and " R" lifts the pen.
-// A record may run on over several lines. The glyphs stand in ASCII order
-// from the blank on.
-//
-// The image body it writes is described in platform/src/font_image_format.h.
+// The .jhf format is described in tools/jhf.h, the image body it writes in
+// platform/src/font_image_format.h.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +19,7 @@
 #include "composed_glyphs.h"
 #include "font_image_format.h"
 #include "image_header.h"
+#include "jhf.h"
 
 namespace {
 
@@ -66,78 +61,6 @@ constexpr Recipe kRecipes[] = {
 [[noreturn]] void Fail(const std::string& message) {
   std::cerr << "hershey2font: " << message << '\n';
   std::exit(1);
-}
-
-int Coordinate(char c) { return static_cast<unsigned char>(c) - 'R'; }
-
-Glyph ParseGlyph(const std::string& pairs, const std::string& where) {
-  Glyph glyph;
-  glyph.left = Coordinate(pairs[0]);
-  glyph.right = Coordinate(pairs[1]);
-  bool pen_down = false;
-  for (std::size_t i = 2; i + 1 < pairs.size(); i += 2) {
-    if (pairs[i] == ' ' && pairs[i + 1] == 'R') {
-      pen_down = false;
-      continue;
-    }
-    if (pairs[i] < ' ' || pairs[i + 1] < ' ') Fail(where + ": bad coordinate");
-    if (!pen_down) glyph.strokes.emplace_back();
-    pen_down = true;
-    glyph.strokes.back().push_back({Coordinate(pairs[i]), Coordinate(pairs[i + 1])});
-  }
-  // A few glyphs of the data state an extent narrower than their own ink
-  // (Triplex "J" has none at all); such a glyph gets the ink's width plus
-  // the two units of side bearing the font's other letters have.
-  int ink_left = std::numeric_limits<int>::max();
-  int ink_right = std::numeric_limits<int>::min();
-  for (const auto& stroke : glyph.strokes) {
-    for (Point p : stroke) {
-      ink_left = std::min(ink_left, p.x);
-      ink_right = std::max(ink_right, p.x);
-    }
-  }
-  if (!glyph.strokes.empty() && (ink_left < glyph.left || ink_right > glyph.right)) {
-    glyph.left = std::min(glyph.left, ink_left - 2);
-    glyph.right = std::max(glyph.right, ink_right + 2);
-  }
-  if (glyph.right <= glyph.left) Fail(where + ": glyph without width");
-  return glyph;
-}
-
-std::vector<Glyph> ReadJhf(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) Fail("cannot read " + path);
-  std::vector<Glyph> glyphs;
-  std::string line;
-  int line_number = 0;
-  while (static_cast<int>(glyphs.size()) < kGlyphCount && std::getline(in, line)) {
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(' ') == std::string::npos) continue;
-    const std::string where = path + ":" + std::to_string(line_number);
-    if (line.size() < 8) Fail(where + ": short record");
-    int count = 0;
-    try {
-      count = std::stoi(line.substr(5, 3));
-    } catch (const std::exception&) {
-      Fail(where + ": bad vertex count");
-    }
-    if (count < 1) Fail(where + ": bad vertex count");
-    std::string pairs = line.substr(8);
-    while (pairs.size() < 2u * count) {
-      std::string more;
-      if (!std::getline(in, more)) Fail(where + ": record cut short");
-      ++line_number;
-      if (!more.empty() && more.back() == '\r') more.pop_back();
-      pairs += more;
-    }
-    pairs.resize(2u * count);
-    glyphs.push_back(ParseGlyph(pairs, where));
-  }
-  if (static_cast<int>(glyphs.size()) < kGlyphCount) {
-    Fail(path + ": fewer than " + std::to_string(kGlyphCount) + " glyphs");
-  }
-  return glyphs;
 }
 
 class ByteWriter {
@@ -318,11 +241,15 @@ int main(int argc, char** argv) {
          "#include \"stroke_font.h\"\n";
   for (const Recipe& recipe : kRecipes) {
     std::vector<GlyphSet> sets;
-    if (recipe.small_sizes_file != nullptr) {
-      sets.push_back({recipe.small_sizes_limit,
-                      ReadJhf(folder + "/" + recipe.small_sizes_file), {}});
+    try {
+      if (recipe.small_sizes_file != nullptr) {
+        sets.push_back({recipe.small_sizes_limit,
+                        ReadJhf(folder + "/" + recipe.small_sizes_file), {}});
+      }
+      sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file), {}});
+    } catch (const JhfError& error) {
+      Fail(error.what());
     }
-    sets.push_back({kAnyHeight, ReadJhf(folder + "/" + recipe.file), {}});
     WriteArray(out, recipe, MakeImage(MakeBody(recipe, sets)));
   }
   // Written in one go, so that a failed run leaves no half file behind.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "body_reader.h"
 #include "font_image_format.h"
 #include "image_header.h"
 #include "utf8.h"
@@ -23,37 +24,6 @@ constexpr int kMaxSize = 10;
 constexpr int kMaxStretchQ8 = 4 * 256;
 constexpr int kMaxHeightPerSizeQ8 = 64 * 256;
 constexpr int kMaxGlyphSets = 2;
-
-// Reads the body front to back; any read past its end makes it fail for good.
-class BodyReader {
- public:
-  BodyReader(const unsigned char* bytes, std::size_t size)
-      : bytes_(bytes), size_(size) {}
-
-  int U8() {
-    if (pos_ >= size_) {
-      failed_ = true;
-      return 0;
-    }
-    return bytes_[pos_++];
-  }
-  int I8() {
-    const int value = U8();
-    return value < 128 ? value : value - 256;
-  }
-  int U16() {
-    const int low = U8();
-    return low | U8() << 8;
-  }
-  bool Failed() const { return failed_; }
-  bool AtEnd() const { return pos_ == size_; }
-
- private:
-  const unsigned char* bytes_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-  bool failed_ = false;
-};
 
 // Rounds num / den to the nearest integer, halves up; num >= 0, den > 0.
 int RoundedQuotient(std::int64_t num, std::int64_t den) {
