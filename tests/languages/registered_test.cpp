@@ -16,7 +16,7 @@ TEST(RegisteredLanguages, EveryAcceptedCodeHasItsOwnTextsInTheSameOrder) {
   const std::vector<std::string_view>& accepted = LanguageCodes();
   ASSERT_EQ(static_cast<int>(accepted.size()), CourseLanguageCount);
   for (int i = 0; i < CourseLanguageCount; ++i) {
-    EXPECT_EQ(accepted[i], CourseLanguages[i]->code) << "place " << i;
+    EXPECT_EQ(accepted[i], std::string_view(CourseLanguages[i]->code)) << "place " << i;
     EXPECT_EQ(CourseLanguageIndex(CourseLanguages[i]->code), i) << CourseLanguages[i]->code;
   }
 }

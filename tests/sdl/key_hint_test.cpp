@@ -80,9 +80,9 @@ TEST(KeyHint, TheImageHoldsLettersInOneColour) {
 TEST(KeyHint, EveryLanguageOfTheCourseHasItsOwnWords) {
   for (const char* language : kCourseLanguages) {
     if (std::string_view(language) == "en") continue;
-    EXPECT_NE(KeyHintImage(false, 1, language).pixels, KeyHintImage(false, 1).pixels)
+    EXPECT_TRUE(KeyHintImage(false, 1, language).pixels != KeyHintImage(false, 1).pixels)
         << language << " has no key hint of its own in platform/sdl/key_hint.cpp";
-    EXPECT_NE(KeyHintImage(true, 1, language).pixels, KeyHintImage(true, 1).pixels)
+    EXPECT_TRUE(KeyHintImage(true, 1, language).pixels != KeyHintImage(true, 1).pixels)
         << language << " has no stacked key hint of its own in platform/sdl/key_hint.cpp";
   }
   EXPECT_EQ(KeyHintImage(false, 1, "xx").pixels, KeyHintImage(false, 1).pixels);
