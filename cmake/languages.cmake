@@ -2,9 +2,10 @@
 # that lists them: course_languages.h in the build's folder generated/, one
 # X(code, Name) a language, English first. The platform's codes (which the
 # setting and the locale take), the course's tables (languages/languages.cpp)
-# and the tests include it through the target pelmora_languages_list. A
-# language the list names without what the build makes of it stops the
-# configuring here, named.
+# and the tests include it through the target pelmora_languages_list; the
+# scripts that check a build (the package tests) read <build>/bin/languages,
+# the codes on one line. A language the list names without what the build
+# makes of it stops the configuring here, named.
 
 list(GET PELMORA_LANGUAGES 0 first)
 if(NOT first STREQUAL "en")
@@ -51,5 +52,7 @@ file(CONFIGURE OUTPUT ${PELMORA_GENERATED_DIR}/course_languages.h @ONLY CONTENT
 #define PELMORA_COURSE_LANGUAGES(X) \\
 ${lines}
 ")
+string(REPLACE ";" " " languages_line "${PELMORA_LANGUAGES}")
+file(CONFIGURE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/languages CONTENT "${languages_line}\n")
 add_library(pelmora_languages_list INTERFACE)
 target_include_directories(pelmora_languages_list INTERFACE ${PELMORA_GENERATED_DIR})

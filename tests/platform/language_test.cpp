@@ -102,13 +102,18 @@ TEST_F(LanguageSetting, TheDesktopFollowsTheLocaleAndHeadlessStaysEnglish) {
 }
 
 TEST_F(LanguageSetting, RefusesAnUnknownOrEmptyValueInOneLine) {
+  std::string accepted;
+  for (const char* code : kCourseLanguages) {
+    if (!accepted.empty()) accepted += ' ';
+    accepted += code;
+  }
   for (const char* value : {"", "xx", "DE", "de_DE", "de ", "english"}) {
     setenv("PELMORA_LANGUAGE", value, 1);
     Settings s;
     std::string error;
     EXPECT_FALSE(ReadSettings(s, error)) << '"' << value << '"';
     EXPECT_EQ(error, std::string("PELMORA_LANGUAGE: unknown value \"") + value +
-                         "\" (accepted: en de fr es)");
+                         "\" (accepted: " + accepted + ")");
   }
 }
 
