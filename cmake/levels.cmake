@@ -15,9 +15,21 @@ set(PELMORA_LEVEL_ABOUT_2 "The fraction of one object cut into sections")
 set(PELMORA_LEVEL_ABOUT_3 "Reading and writing fractions in words")
 set(PELMORA_LEVEL_ABOUT_4 "Adding and subtracting fractions with a common denominator")
 
-# The course's languages beside English, as PELMORA_LANGUAGE names them:
-# the desktop entries, the metainfo and the site have words in each.
-set(PELMORA_TRANSLATIONS de fr es)
+# The course's languages, English first, as PELMORA_LANGUAGE names them,
+# each with the name of its texts: languages/<name>.cpp, lower case, holds
+# its tables <Name>Texts, <Name>Level1Texts ... The setting and the locale,
+# the course's tables, the tests and the site take them from here
+# (cmake/languages.cmake makes them into the build's course_languages.h).
+set(PELMORA_LANGUAGES en de fr es)
+set(PELMORA_LANGUAGE_NAME_en English)
+set(PELMORA_LANGUAGE_NAME_de German)
+set(PELMORA_LANGUAGE_NAME_fr French)
+set(PELMORA_LANGUAGE_NAME_es Spanish)
+
+# The languages beside English: the desktop entries, the metainfo and the
+# site have words in each.
+set(PELMORA_TRANSLATIONS ${PELMORA_LANGUAGES})
+list(REMOVE_ITEM PELMORA_TRANSLATIONS en)
 
 # The same lines in the course's other languages: the desktop entries'
 # comments and the site's list in that language.

@@ -53,6 +53,11 @@ function(pelmora_write_metainfo out id homepage)
   set(SUMMARY_XML "  <summary>${PELMORA_SUMMARY}</summary>\n")
   pelmora_description_xml(${here}/description "" DESCRIPTION_XML)
   foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+    if(NOT DEFINED PELMORA_SUMMARY_${lang} OR NOT EXISTS ${here}/description.${lang})
+      message(FATAL_ERROR "The language ${lang} (PELMORA_LANGUAGES, cmake/levels.cmake) has no "
+        "summary for the metainfo (PELMORA_SUMMARY_${lang}, packaging/metainfo.cmake) or no "
+        "description (packaging/description.${lang})")
+    endif()
     string(APPEND SUMMARY_XML "  <summary xml:lang=\"${lang}\">${PELMORA_SUMMARY_${lang}}</summary>\n")
     pelmora_description_xml(${here}/description.${lang} ${lang} translated)
     string(APPEND DESCRIPTION_XML "${translated}")

@@ -18,7 +18,7 @@ constexpr std::int64_t kKeyHintMicros = 10000000;
 // The hint in palette colours, 0 (black) around the letters: on one line for
 // the bar under the picture, or stacked on three for the column beside it,
 // in the default font at `font_size` (1 or 2), in the language of the
-// course ("en", "de", "fr", "es"; English for another).
+// course ("en", "de", ...; English for another).
 Frame KeyHintImage(bool stacked, int font_size, std::string_view language = "en");
 
 struct KeyHint {

@@ -1,5 +1,7 @@
 #include "languages.h"
 
+#include "course_languages.h"
+
 namespace pelmora {
 namespace {
 
@@ -16,7 +18,9 @@ std::string_view Offered(std::string_view locale) {
 }  // namespace
 
 const std::vector<std::string_view>& LanguageCodes() {
-  static const std::vector<std::string_view> codes = {"en", "de", "fr", "es"};
+#define PELMORA_CODE_OF(code, Name) #code,
+  static const std::vector<std::string_view> codes = {PELMORA_COURSE_LANGUAGES(PELMORA_CODE_OF)};
+#undef PELMORA_CODE_OF
   return codes;
 }
 

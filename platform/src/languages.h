@@ -8,7 +8,8 @@
 
 namespace pelmora {
 
-// English first: it is the default.
+// English first: it is the default. The list is cmake/levels.cmake's
+// (PELMORA_LANGUAGES).
 const std::vector<std::string_view>& LanguageCodes();
 
 // The language of the locale, as gettext looks for it: LANGUAGE (a colon

@@ -5,28 +5,22 @@
 namespace pelmora::test {
 namespace {
 
-const std::vector<SaidFraction> kEnglish = {
-#include "words_en.inc"
+struct LanguageSaid {
+  std::string_view code;
+  std::vector<SaidFraction> fractions;
 };
-const std::vector<SaidFraction> kGerman = {
-#include "words_de.inc"
-};
-const std::vector<SaidFraction> kFrench = {
-#include "words_fr.inc"
-};
-const std::vector<SaidFraction> kSpanish = {
-#include "words_es.inc"
+
+// One entry a language: its code and its words_<code>.inc, as the build
+// lists them (said_tables.inc).
+const LanguageSaid kSaid[] = {
+#include "said_tables.inc"
 };
 
 }  // namespace
 
-const char* const kLanguageCodes[4] = {"en", "de", "fr", "es"};
-
 const std::vector<SaidFraction>& SaidFractions(std::string_view code) {
-  if (code == "en") return kEnglish;
-  if (code == "de") return kGerman;
-  if (code == "fr") return kFrench;
-  if (code == "es") return kSpanish;
+  for (const LanguageSaid& said : kSaid)
+    if (said.code == code) return said.fractions;
   throw std::invalid_argument("no words for language " + std::string(code));
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "course_languages.h"
+
 namespace pelmora::test {
 
 struct SaidFraction {
@@ -14,8 +16,11 @@ struct SaidFraction {
   const char* text;  // without the dots: "three-fifths", "drei Fünftel"
 };
 
-// The languages of the course, English first.
-extern const char* const kLanguageCodes[4];
+// The languages of the course, English first, as cmake/levels.cmake lists
+// them.
+#define PELMORA_TEST_CODE_OF(code, Name) #code,
+inline constexpr const char* kLanguageCodes[] = {PELMORA_COURSE_LANGUAGES(PELMORA_TEST_CODE_OF)};
+#undef PELMORA_TEST_CODE_OF
 
 // N/D for N 1..8, D 2..9, N < D, and 3/2 of the lessons.
 const std::vector<SaidFraction>& SaidFractions(std::string_view code);

@@ -17,6 +17,11 @@ shift 6
 hardened=${1:?HARDENED is 1 or 0}
 arch=${2:-$(dpkg --print-architecture)}
 levels=$(cat "$build/bin/levels")
+# The course's languages beside English.
+translations=""
+for lang in $(cat "$build/bin/languages"); do
+  [ "$lang" = en ] || translations="$translations $lang"
+done
 
 run=""
 case $arch in
@@ -88,7 +93,7 @@ for n in $levels; do
   [ -e "$share/man/man1/$program.1.gz" ] || fail "no man page for $program"
   grep -qxF "Icon=pelmora" "$entry" || fail "pelmora$n.desktop does not name the icon pelmora"
   # In every language of the course.
-  for lang in de fr es; do
+  for lang in $translations; do
     for key in Name GenericName Comment Keywords; do
       grep -q "^$key\[$lang\]=." "$entry" || fail "pelmora$n.desktop has no $key[$lang]"
     done
@@ -120,7 +125,7 @@ for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
 done
 grep -qF '<icon type="stock">pelmora</icon>' "$metainfo" || fail "the metainfo does not name the icon pelmora"
 # The summary and the description in every language of the course.
-for lang in de fr es; do
+for lang in $translations; do
   grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "the metainfo has no summary in $lang"
   [ "$(grep -c "<p xml:lang=\"$lang\">" "$metainfo")" = "$(grep -c '<p>' "$metainfo")" ] ||
     fail "the metainfo's description in $lang has not as many paragraphs as the English"

@@ -6,11 +6,16 @@
 #include <map>
 #include <string>
 
+#include "course_languages.h"
 #include "languages.h"
 #include "settings.h"
 
 namespace pelmora {
 namespace {
+
+#define PELMORA_CODE_OF(code, Name) #code,
+constexpr const char* kCourseLanguages[] = {PELMORA_COURSE_LANGUAGES(PELMORA_CODE_OF)};
+#undef PELMORA_CODE_OF
 
 struct LocaleCase {
   std::map<std::string, std::string> env;
@@ -75,7 +80,7 @@ class LanguageSetting : public testing::Test {
 
 TEST_F(LanguageSetting, TakesEachLanguageOverTheLocale) {
   setenv("LANG", "fr_FR.UTF-8", 1);
-  for (const char* code : {"en", "de", "fr", "es"}) {
+  for (const char* code : kCourseLanguages) {
     setenv("PELMORA_LANGUAGE", code, 1);
     EXPECT_EQ(Chosen(), code);
     setenv("PELMORA_VIDEO", "headless", 1);
@@ -97,13 +102,18 @@ TEST_F(LanguageSetting, TheDesktopFollowsTheLocaleAndHeadlessStaysEnglish) {
 }
 
 TEST_F(LanguageSetting, RefusesAnUnknownOrEmptyValueInOneLine) {
+  std::string accepted;
+  for (const char* code : kCourseLanguages) {
+    if (!accepted.empty()) accepted += ' ';
+    accepted += code;
+  }
   for (const char* value : {"", "xx", "DE", "de_DE", "de ", "english"}) {
     setenv("PELMORA_LANGUAGE", value, 1);
     Settings s;
     std::string error;
     EXPECT_FALSE(ReadSettings(s, error)) << '"' << value << '"';
     EXPECT_EQ(error, std::string("PELMORA_LANGUAGE: unknown value \"") + value +
-                         "\" (accepted: en de fr es)");
+                         "\" (accepted: " + accepted + ")");
   }
 }
 

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "course_languages.h"
+
 namespace pelmora {
 namespace {
+
+#define PELMORA_CODE_OF(code, Name) #code,
+constexpr const char* kCourseLanguages[] = {PELMORA_COURSE_LANGUAGES(PELMORA_CODE_OF)};
+#undef PELMORA_CODE_OF
 
 struct HintCase {
   Size output;
@@ -18,7 +26,7 @@ class KeyHintPlaces : public testing::TestWithParam<HintCase> {};
 
 // In every language of the course.
 TEST_P(KeyHintPlaces, InTheBorderNeverOverThePicture) {
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  for (const char* language : kCourseLanguages) {
     SCOPED_TRACE(language);
     const HintCase c = GetParam();
     const Rect picture = LetterboxRect(c.output);
@@ -48,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The letters are there, light grey on black, in every language.
 TEST(KeyHint, TheImageHoldsLettersInOneColour) {
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  for (const char* language : kCourseLanguages) {
     for (const bool stacked : {false, true}) {
       for (const int size : {1, 2}) {
         const Frame image = KeyHintImage(stacked, size, language);
@@ -64,10 +72,20 @@ TEST(KeyHint, TheImageHoldsLettersInOneColour) {
   }
   EXPECT_GT(KeyHintImage(false, 1).width, KeyHintImage(true, 1).width);
   EXPECT_GT(KeyHintImage(true, 1).height, KeyHintImage(false, 1).height);
-  // Each language has its own words; another language is told in English.
-  for (const char* language : {"de", "fr", "es"})
-    EXPECT_NE(KeyHintImage(false, 1, language).pixels, KeyHintImage(false, 1).pixels) << language;
-  EXPECT_EQ(KeyHintImage(false, 1, "it").pixels, KeyHintImage(false, 1).pixels);
+}
+
+// Each language of the course has its own words: a language listed in
+// cmake/levels.cmake without its row in key_hint.cpp would be told in
+// English. Another language is told in English.
+TEST(KeyHint, EveryLanguageOfTheCourseHasItsOwnWords) {
+  for (const char* language : kCourseLanguages) {
+    if (std::string_view(language) == "en") continue;
+    EXPECT_TRUE(KeyHintImage(false, 1, language).pixels != KeyHintImage(false, 1).pixels)
+        << language << " has no key hint of its own in platform/sdl/key_hint.cpp";
+    EXPECT_TRUE(KeyHintImage(true, 1, language).pixels != KeyHintImage(true, 1).pixels)
+        << language << " has no stacked key hint of its own in platform/sdl/key_hint.cpp";
+  }
+  EXPECT_EQ(KeyHintImage(false, 1, "xx").pixels, KeyHintImage(false, 1).pixels);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Fails when a tutor file reaches past the platform's public headers:
 #  - an include of anything but pelmora/*.h, the standard library, the
-#    framework's headers and those of its own folder (a relative path into
+#    framework's headers, those of its own folder and the lists the build
+#    makes of cmake/levels.cmake (course_languages.h; a relative path into
 #    platform/src/ would still build);
 #  - an include of a standard header that forbidden.h names (a clock, the
 #    console, files, draws of its own, signals, the process);
@@ -10,7 +11,7 @@
 #
 #   cmake -DROOT=<source tree> -DPLATFORM_INCLUDE=<folder of pelmora/>
 #         -DFORBIDDEN=<forbidden.h> -DFOLDERS=<patterns, comma-separated>
-#         -P tutor_includes.cmake
+#         [-DGENERATED=<the build's folder of those lists>] -P tutor_includes.cmake
 #
 # ROOT holds the tutor's folders (framework/, level1/, ..., languages/) as
 # FOLDERS' patterns match them; each file may use the headers of framework/
@@ -91,7 +92,7 @@ foreach(dir IN LISTS tutor_dirs)
           endif()
         elseif(target MATCHES "^\"([A-Za-z0-9_]+\\.h)\"$")
           if(EXISTS ${ROOT}/framework/${CMAKE_MATCH_1} OR EXISTS ${dir}/${CMAKE_MATCH_1} OR
-             EXISTS ${own}/${CMAKE_MATCH_1})
+             EXISTS ${own}/${CMAKE_MATCH_1} OR (GENERATED AND EXISTS ${GENERATED}/${CMAKE_MATCH_1}))
             set(fault "")
           endif()
         endif()

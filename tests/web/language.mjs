@@ -5,6 +5,8 @@ import { check, runTest, skipWithoutTools, TRACE, traceLines, textOf, waitForRea
 
 skipWithoutTools();
 const site = process.argv[2];
+// The course's languages, as cmake/levels.cmake lists them.
+const languages = process.argv.slice(3);
 
 function languageIn(address) {
   return new URL(address).searchParams.get("PELMORA_LANGUAGE");
@@ -29,7 +31,7 @@ runTest("the language chosen on the list", async () => {
     });
     check(missing.length === 0, `words missing: ${missing}`);
     const offered = await page.$$eval("#language option", (options) => options.map((o) => o.value));
-    check(JSON.stringify(offered) === JSON.stringify(["en", "de", "fr", "es"]), `the list offers ${offered}`);
+    check(JSON.stringify(offered) === JSON.stringify(languages), `the list offers ${offered}, the course ${languages}`);
     check((await page.inputValue("#language")) === "fr", "the list does not start at the browser's French");
     check((await page.getAttribute("html", "lang")) === "fr", "the list page is not in French");
     check((await page.title()) === "Pelmora : un cours sur les fractions", `the list's title is ${await page.title()}`);

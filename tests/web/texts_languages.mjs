@@ -1,0 +1,24 @@
+// The page's words (web/texts.js) are in each language of the course and in
+// no other, in the list's order: the page's list offers the languages that
+// have words, so a language of cmake/levels.cmake without them would be
+// missing from it, and the page would be English in that language's levels.
+//   node texts_languages.mjs web/texts.js en de fr es
+import { readFileSync } from "node:fs";
+import vm from "node:vm";
+import { check, runTest } from "./harness.mjs";
+
+const [file, ...languages] = process.argv.slice(2);
+
+runTest("the page's words in each language of the course", async () => {
+  const window = {};
+  vm.runInNewContext(readFileSync(file, "utf8"), { window }, { filename: file });
+  const { words, names } = window.PelmoraTexts;
+  for (const [what, table] of [["words", words], ["a name in the list", names]]) {
+    const has = Object.keys(table);
+    for (const code of languages)
+      check(has.includes(code), `web/texts.js has no ${what} in ${code}, a language of the course (PELMORA_LANGUAGES, cmake/levels.cmake)`);
+    for (const code of has)
+      check(languages.includes(code), `web/texts.js has ${what} in ${code}, which is not a language of the course (PELMORA_LANGUAGES, cmake/levels.cmake)`);
+    check(has.join(" ") === languages.join(" "), `web/texts.js has ${what} in the order ${has.join(" ")}, the course ${languages.join(" ")}`);
+  }
+});
