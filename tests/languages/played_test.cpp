@@ -87,7 +87,9 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
   LevelRun run(options);
   const ScreenMode screen = run.Screen();
 
-  // The title's prompt and one per lesson page, then the problems.
+  // The title's prompt and one per lesson page, then the problems: a level
+  // that shows a page more or fewer than cmake/levels.cmake says stalls a
+  // wait, for the prompt or for the first answer slot.
   for (int prompt = 0; prompt < 1 + listed.lesson_pages; ++prompt) {
     const DrawnText shown = run.WaitForText(says.pressToContinue);
     EXPECT_EQ(shown.x, 5);
