@@ -15,6 +15,16 @@ set(PELMORA_LEVEL_ABOUT_2 "The fraction of one object cut into sections")
 set(PELMORA_LEVEL_ABOUT_3 "Reading and writing fractions in words")
 set(PELMORA_LEVEL_ABOUT_4 "Adding and subtracting fractions with a common denominator")
 
+# How many lesson pages each level shows between its title and its
+# problems, each ended by the prompt to press Enter. The build writes them
+# to <build>/bin/lesson-pages, a line per level (its number, its pages), for
+# scripts/make-snapshots and the browser's lessons test, and beside each
+# level's program for the tests that play every level (tests/driver/levels.h).
+set(PELMORA_LEVEL_LESSON_PAGES_1 3)
+set(PELMORA_LEVEL_LESSON_PAGES_2 3)
+set(PELMORA_LEVEL_LESSON_PAGES_3 6)
+set(PELMORA_LEVEL_LESSON_PAGES_4 5)
+
 # The course's languages, English first, as PELMORA_LANGUAGE names them,
 # each with the name of its texts: languages/<name>.cpp, lower case, holds
 # its tables <Name>Texts, <Name>Level1Texts ... The setting and the locale,

@@ -11,6 +11,14 @@ export function levelsOf(site) {
   return readFileSync(file, "utf8").trim().split(/\s+/).map(Number);
 }
 
+// The lesson pages of each level of the build whose site is `site`, as the
+// build lists them in <build>/bin/lesson-pages: a Map of level to pages.
+export function lessonPagesOf(site) {
+  const file = path.join(site, "..", "bin", "lesson-pages");
+  const lines = readFileSync(file, "utf8").trim().split("\n");
+  return new Map(lines.map((line) => line.trim().split(/\s+/).map(Number)));
+}
+
 // The full name of `program` on PATH, or null.
 export function findOnPath(program) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {

@@ -3,6 +3,8 @@
 // prompt, and every letter drawn with strokes of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include "adapters.h"
 #include "driver.h"
 #include "font_fixture.h"
+#include "levels.h"
 #include "said_fractions.h"
 #include "utf8.h"
 
@@ -25,7 +28,7 @@ using test::LevelRun;
 using test::StatesOf;
 using test::TraceRecord;
 
-// Every text that the four levels draw in a whole run, each with the style
+// Every text that the levels draw in a whole run, each with the style
 // it was drawn in, from the programs' own traces.
 struct LevelText {
   int level;
@@ -38,24 +41,29 @@ const std::vector<LevelText>& TextsTheLevelsDraw(const std::string& language,
   static std::map<std::pair<std::string, std::string>, std::vector<LevelText>> runs;
   auto [at, made] = runs.try_emplace({language, adapter});
   if (!made) return at->second;
-  const char* const programs[] = {PELMORA1_PATH, PELMORA2_PATH, PELMORA3_PATH, PELMORA4_PATH};
-  // Enter through the title and the lessons, the digits in turn until every
-  // answer slot has had its right one, Enter on the score screen.
-  std::string keys(8, '\n');
-  for (int i = 0; i < 60; ++i) keys += "0123456789";
-  keys += "\n\n";
-  for (int level = 1; level <= 4; ++level) {
+  for (const test::ListedLevel& level : test::kLevels) {
+    if (!*level.program) {
+      ADD_FAILURE() << "Level " << level.number << " is listed but not built";
+      continue;
+    }
+    // Enter through the title and the lessons and at least once more (a
+    // wrong key in the first slot, shown there), the digits in turn until
+    // every answer slot has had its right one, Enter on the score screen.
+    std::string keys(std::max(8, 2 + level.lesson_pages), '\n');
+    for (int i = 0; i < 60; ++i) keys += "0123456789";
+    keys += "\n\n";
     test::RunOptions options;
-    options.program = programs[level - 1];
+    options.program = level.program;
     if (!language.empty()) options.env["PELMORA_LANGUAGE"] = language;
     if (!adapter.empty()) options.env["PELMORA_ADAPTER"] = adapter;
     LevelRun run(options);
     run.SendKeys(keys);
-    EXPECT_EQ(run.WaitForExit().status, 0) << "pelmora" << level;
+    EXPECT_EQ(run.WaitForExit().status, 0) << "pelmora" << level.number;
     const std::vector<TraceRecord> records = run.Records();
     const std::vector<DrawingState> styles = StatesOf(records);
     for (std::size_t i = 0; i < records.size(); ++i)
-      if (const auto text = AsText(records[i])) at->second.push_back({level, *text, styles[i]});
+      if (const auto text = AsText(records[i]))
+        at->second.push_back({level.number, *text, styles[i]});
   }
   return at->second;
 }
@@ -108,7 +116,7 @@ TEST_P(TextFit, EveryTextOfEveryLanguageFitsTheScreen) {
         EXPECT_LT(t.text.box.bottom, prompt_top) << where;
       }
     }
-    EXPECT_EQ(levels.size(), 4u) << language;
+    EXPECT_EQ(levels.size(), std::size(test::kLevels)) << language;
   }
 }
 
@@ -132,7 +140,7 @@ TEST_F(Fonts, EveryTextTheLevelsDrawFitsTheScreen) {
     EXPECT_LE(left + width - 1, 5 + kLongestLine - 1)
         << "pelmora" << t.level << ": \"" << t.text.text << '"';
   }
-  EXPECT_EQ(levels.size(), 4u);
+  EXPECT_EQ(levels.size(), std::size(test::kLevels));
 }
 
 // Every letter of every text, in the font and size it was drawn in, has

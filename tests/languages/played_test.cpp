@@ -10,6 +10,7 @@
 
 #include "course_texts.h"
 #include "driver.h"
+#include "levels.h"
 #include "said_fractions.h"
 
 namespace pelmora::test {
@@ -59,32 +60,37 @@ Answer ReadSum(const std::vector<TraceRecord>& records) {
   return {texts[2] == "+" ? a + b : a - b, d};
 }
 
+// How a pupil reads each level's problem; a level without its way here
+// fails every run of it.
 Answer ReadProblem(int level, const std::vector<TraceRecord>& records, const std::string& code) {
   switch (level) {
     case 1: return CountColoured(records, "Bar");
     case 2: return CountColoured(records, "FloodFill");
     case 3: return ReadWords(records, code);
-    default: return ReadSum(records);
+    case 4: return ReadSum(records);
   }
+  ADD_FAILURE() << "Level " << level << "'s problems are read nowhere: ReadProblem has no case for it";
+  return {};
 }
 
-const char* const kPrograms[] = {PELMORA1_PATH, PELMORA2_PATH, PELMORA3_PATH, PELMORA4_PATH};
-// The prompts before the problems: the title's and one per lesson page.
-constexpr int kPrompts[] = {4, 4, 7, 6};
-
-class Played : public testing::TestWithParam<std::tuple<const char*, int>> {};
+class Played : public testing::TestWithParam<std::tuple<const char*, ListedLevel>> {};
 
 TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
   const std::string code = std::get<0>(GetParam());
-  const int level = std::get<1>(GetParam());
+  const ListedLevel& listed = std::get<1>(GetParam());
+  const int level = listed.number;
+  ASSERT_NE(*listed.program, '\0') << "Level " << level << " is listed but not built";
   const FrameworkTexts& says = CourseTextsFor(code.c_str()).framework;
   RunOptions options;
-  options.program = kPrograms[level - 1];
+  options.program = listed.program;
   options.env["PELMORA_LANGUAGE"] = code;
   LevelRun run(options);
   const ScreenMode screen = run.Screen();
 
-  for (int prompt = 0; prompt < kPrompts[level - 1]; ++prompt) {
+  // The title's prompt and one per lesson page, then the problems: a level
+  // that shows a page more or fewer than cmake/levels.cmake says stalls a
+  // wait, for the prompt or for the first answer slot.
+  for (int prompt = 0; prompt < 1 + listed.lesson_pages; ++prompt) {
     const DrawnText shown = run.WaitForText(says.pressToContinue);
     EXPECT_EQ(shown.x, 5);
     EXPECT_EQ(shown.y, screen.maxy - 5);
@@ -155,10 +161,10 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLanguageAndLevel, Played,
-    testing::Combine(testing::ValuesIn(kLanguageCodes), testing::Values(1, 2, 3, 4)),
+    testing::Combine(testing::ValuesIn(kLanguageCodes), testing::ValuesIn(kLevels)),
     [](const testing::TestParamInfo<Played::ParamType>& info) {
       return std::string(std::get<0>(info.param)) + "_Level" +
-             std::to_string(std::get<1>(info.param));
+             std::to_string(std::get<1>(info.param).number);
     });
 
 }  // namespace

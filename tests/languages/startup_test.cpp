@@ -7,6 +7,7 @@
 
 #include "course_texts.h"
 #include "driver.h"
+#include "levels.h"
 #include "pelmora/graphics.h"
 #include "said_fractions.h"
 
@@ -18,7 +19,7 @@ class StartUpError : public testing::TestWithParam<const char*> {};
 TEST_P(StartUpError, NoAdapterIsSaidInTheLanguage) {
   const FrameworkTexts& says = CourseTextsFor(GetParam()).framework;
   RunOptions options;
-  options.program = PELMORA2_PATH;
+  options.program = LevelNumbered(2).program;
   options.env["PELMORA_ADAPTER"] = "none";
   options.env["PELMORA_LANGUAGE"] = GetParam();
   LevelRun run(options);

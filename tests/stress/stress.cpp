@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "adapters.h"
+#include "levels.h"
 
 extern char** environ;
 
@@ -23,20 +24,12 @@ namespace pelmora::stress {
 void PrintTo(const Level& level, std::ostream* out) { *out << "pelmora" << level.number; }
 
 const std::vector<Level>& BuiltLevels() {
-  static const std::vector<Level> levels = {
-#ifdef PELMORA1_PATH
-      {1, PELMORA1_PATH},
-#endif
-#ifdef PELMORA2_PATH
-      {2, PELMORA2_PATH},
-#endif
-#ifdef PELMORA3_PATH
-      {3, PELMORA3_PATH},
-#endif
-#ifdef PELMORA4_PATH
-      {4, PELMORA4_PATH},
-#endif
-  };
+  static const std::vector<Level> levels = [] {
+    std::vector<Level> built;
+    for (const test::ListedLevel& level : test::kLevels)
+      if (*level.program) built.push_back({level.number, level.program});
+    return built;
+  }();
   return levels;
 }
 

@@ -4,19 +4,19 @@
 // problems, and the way back to the list with the list's settings, by the
 // link (which asks first) and by Ctrl+Break.
 import { check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser } from "./harness.mjs";
-import { levelsOf } from "../../web/sizes.mjs";
+import { lessonPagesOf, levelsOf } from "../../web/sizes.mjs";
 import { coloursShown, promptColours } from "./level1_screen.mjs";
-
-// The lesson pages each level shows before its problems.
-const LESSON_PAGES = { 1: 3, 2: 3, 3: 6, 4: 5 };
 
 skipWithoutTools();
 const site = process.argv[2];
+// The lesson pages each level shows before its problems.
+const LESSON_PAGES = lessonPagesOf(site);
 const only = Number(process.argv[3]) || null;
 
 runTest(only ? `Level ${only}'s lessons in the browser` : "every level's lessons in the browser", async () => {
   await withBrowser(site, {}, async (page, url) => {
     for (const level of only ? [only] : levelsOf(site)) {
+      check(LESSON_PAGES.has(level), `level ${level} has no count of lesson pages in the build's bin/lesson-pages`);
       await page.goto(`${url}index.html?PELMORA_TRACE=${TRACE}&PELMORA_SOUND=off`);
       await page.click(`text=Level ${level}`);
       await page.waitForURL(new RegExp(`play\\.html\\?level=${level}&`));
@@ -45,11 +45,11 @@ runTest(only ? `Level ${only}'s lessons in the browser` : "every level's lessons
       for (;;) {
         frame = await snapshot(page);
         if (promptColours(frame).size === 0) break;
-        check(lines <= LESSON_PAGES[level], `level ${level} shows more than ${LESSON_PAGES[level]} lesson pages`);
+        check(lines <= LESSON_PAGES.get(level), `level ${level} shows more than ${LESSON_PAGES.get(level)} lesson pages`);
         await page.keyboard.press("Enter");
         await waitForRead(page, { lines: ++lines, keys: 0 });
       }
-      check(lines === 1 + LESSON_PAGES[level],
+      check(lines === 1 + LESSON_PAGES.get(level),
         `level ${level} reached its problems after ${lines - 1} lesson pages`);
 
       if (level === 1) {
