@@ -30,6 +30,10 @@ foreach(code IN LISTS PELMORA_LANGUAGES)
       "GermanTexts ... in languages/german.cpp)")
   endif()
   if(NOT code STREQUAL "en")
+    if(NOT DEFINED PELMORA_LEVEL_WORD_${code})
+      message(FATAL_ERROR "The language ${code} has no word for a level: "
+        "PELMORA_LEVEL_WORD_${code} in cmake/levels.cmake")
+    endif()
     foreach(n IN LISTS PELMORA_LEVELS)
       if(NOT DEFINED PELMORA_LEVEL_ABOUT_${n}_${code})
         message(FATAL_ERROR "The language ${code} has no line for Level ${n}: "

@@ -41,8 +41,15 @@ set(PELMORA_LANGUAGE_NAME_es Spanish)
 set(PELMORA_TRANSLATIONS ${PELMORA_LANGUAGES})
 list(REMOVE_ITEM PELMORA_TRANSLATIONS en)
 
+# The word a level is called by, before its number, in each language: the
+# desktop entries' names ("Pelmora (Stufe 2)") and the metainfo's captions.
+set(PELMORA_LEVEL_WORD "Level")
+set(PELMORA_LEVEL_WORD_de "Stufe")
+set(PELMORA_LEVEL_WORD_fr "niveau")
+set(PELMORA_LEVEL_WORD_es "nivel")
+
 # The same lines in the course's other languages: the desktop entries'
-# comments and the site's list in that language.
+# comments, the metainfo's captions and the site's list in that language.
 set(PELMORA_LEVEL_ABOUT_1_de "Was ein Bruch ist: Zähler und Nenner")
 set(PELMORA_LEVEL_ABOUT_2_de "Der Bruchteil eines Ganzen, das in Teile geteilt ist")
 set(PELMORA_LEVEL_ABOUT_3_de "Brüche in Worten lesen und schreiben")

@@ -74,9 +74,20 @@ function(pelmora_write_metainfo out id homepage)
       if(n EQUAL 1)
         set(type " type=\"default\"")
       endif()
+      # "Level 2 – The fraction of one object cut into sections", and so
+      # in each language.
+      pelmora_xml_escape("${PELMORA_LEVEL_WORD} ${n} – ${PELMORA_LEVEL_ABOUT_${n}}" caption)
+      set(captions "      <caption>${caption}</caption>\n")
+      foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+        string(SUBSTRING "${PELMORA_LEVEL_WORD_${lang}}" 0 1 first)
+        string(SUBSTRING "${PELMORA_LEVEL_WORD_${lang}}" 1 -1 rest)
+        string(TOUPPER "${first}" first)
+        pelmora_xml_escape("${first}${rest} ${n} – ${PELMORA_LEVEL_ABOUT_${n}_${lang}}" caption)
+        string(APPEND captions "      <caption xml:lang=\"${lang}\">${caption}</caption>\n")
+      endforeach()
       string(APPEND SCREENSHOTS_XML
         "    <screenshot${type}>\n"
-        "      <caption>Level ${n}</caption>\n"
+        "${captions}"
         "      <image type=\"source\" width=\"640\" height=\"480\">${homepage}/screenshots/level${n}.png</image>\n"
         "    </screenshot>\n")
     endforeach()

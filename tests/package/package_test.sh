@@ -179,6 +179,13 @@ for n in $levels; do
     fail "the published metainfo has no screenshot of Level $n"
   [ -f "$source/docs/images/level$n.png" ] || fail "docs/images/level$n.png, its picture, is missing"
 done
+# Each picture's caption in every language of the course.
+pictures=$(grep -c "<screenshot[ >]" "$work/published.xml")
+for lang in "" $translations; do
+  attribute=${lang:+ xml:lang=\"$lang\"}
+  [ "$(grep -c "<caption$attribute>" "$work/published.xml")" = "$pictures" ] ||
+    fail "not every screenshot has a caption${lang:+ in $lang}"
+done
 # And the man page points to the site (configured alone, nothing built).
 "$cmake" -S "$source" -B "$work/published" -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF \
   -DPELMORA_HOMEPAGE=https://pelmora.example.org >"$work/configure.log" 2>&1 ||
