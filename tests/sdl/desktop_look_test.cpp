@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kTitle = "Pelmora (Level 1)";
+constexpr const char* kTitle = kLevel1Window;
 
 // The window manager's icon (_NET_WM_ICON: width, height, then ARGB pixels)
 // is ours, pixel for pixel.

@@ -14,6 +14,9 @@
 
 namespace pelmora::test {
 
+// The window title of pelmora1, by which the tests find its window.
+inline constexpr char kLevel1Window[] = "Pelmora (Level 1)";
+
 class DesktopRun {
  public:
   // Starts `program` with DISPLAY = `display`, silent dummy audio, a trace,

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTitle = "Pelmora (Level 1)";
+constexpr const char* kTitle = kLevel1Window;
 
 #define REQUIRE_X()                                                   \
   if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed"

@@ -77,7 +77,7 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
   run.WaitForText(kContinuePrompt);
-  x.WaitForWindow("Pelmora (Level 1)");
+  x.WaitForWindow(kLevel1Window);
   for (int page = 0; page < 4; ++page) {
     x.Keys({"Return"});
     if (page < 3) run.WaitForText(kContinuePrompt);
@@ -138,7 +138,7 @@ TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
   run.WaitForText(kContinuePrompt);
-  x.WaitForWindow("Pelmora (Level 1)");
+  x.WaitForWindow(kLevel1Window);
   for (int page = 0; page < 2; ++page) {
     x.Keys({"Return"});
     run.WaitForText(kContinuePrompt);
@@ -171,7 +171,7 @@ TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
   run.WaitForText(kContinuePrompt);
-  x.WaitForWindow("Pelmora (Level 1)");
+  x.WaitForWindow(kLevel1Window);
   // The title's prompt is the first wait: the sound device is tried there.
   std::this_thread::sleep_for(1s);
   x.Keys({"Return"});
