@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "driver.h"
+#include "layout.h"
 
 namespace pelmora::test {
 namespace {

@@ -1,47 +1,27 @@
-// Starting a level program headless and following its trace live. Reader
-// threads take the trace, standard output and standard error as they come,
-// so the program never blocks on a full pipe while a test looks elsewhere.
+// Starting a level program headless, the waits on its trace as the reader
+// threads take it (run_readers.cpp), and its end, whole or cut short.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
-#include "driver.h"
+#include "run_shared.h"
 
 extern char** environ;
 
 namespace pelmora::test {
 
-struct LevelRun::Shared {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<TraceRecord> records;
-  std::string partial_line;
-  std::string parse_error;
-  std::string out, err;
-  bool exited = false;
-  int status = -1;
-  bool trace_done = false, out_done = false, err_done = false;
-  std::thread trace_reader, out_reader, err_reader, waiter;
-};
-
-namespace {
-
 [[noreturn]] void SystemError(const std::string& what) {
   throw std::runtime_error(what + ": " + std::strerror(errno));
 }
+
+namespace {
 
 std::string MakeWorkDir() {
   std::string pattern =
@@ -64,18 +44,6 @@ void MakePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) SystemError("cannot make a pipe");
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (errno == EPIPE) return;  // the program is gone; its end says why
-      SystemError("cannot send keys");
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
 // The environment of the program: ours without PELMORA_ settings, so that a
 // setting of the shell never leaks into a test, plus the run's own.
 std::vector<std::string> ProgramEnvironment(const std::map<std::string, std::string>& add) {
@@ -92,95 +60,6 @@ bool KeepRunFolders() {
 }
 
 }  // namespace
-
-namespace {
-
-// Reads a pipe to its end into `text`, then sets `done`.
-void CollectOutput(LevelRun::Shared* shared, int fd, std::string* text, bool* done) {
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    std::lock_guard lock(shared->mutex);
-    text->append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  std::lock_guard lock(shared->mutex);
-  *done = true;
-  shared->changed.notify_all();
-}
-
-void TakeTraceBytes(LevelRun::Shared* shared, const char* bytes, std::size_t count) {
-  std::lock_guard lock(shared->mutex);
-  shared->partial_line.append(bytes, count);
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = shared->partial_line.find('\n', start)) != std::string::npos;
-       start = nl + 1) {
-    const std::string_view line(shared->partial_line.data() + start, nl - start);
-    try {
-      TraceRecord record = ParseTraceLine(line);
-      record.index = shared->records.size();
-      shared->records.push_back(std::move(record));
-    } catch (const std::exception& e) {
-      if (shared->parse_error.empty()) shared->parse_error = e.what();
-    }
-  }
-  shared->partial_line.erase(0, start);
-  shared->changed.notify_all();
-}
-
-// Follows the trace until the program has ended and everything it wrote has
-// been read. The driver holds the FIFO open for writing too, so a read never
-// sees an end of file; the program's end is what ends the trace.
-void FollowTrace(LevelRun::Shared* shared, int fd, bool is_fifo) {
-  char buffer[8192];
-  for (;;) {
-    bool exited;
-    {
-      std::lock_guard lock(shared->mutex);
-      exited = shared->exited;
-    }
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      TakeTraceBytes(shared, buffer, static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    // Nothing more to read now; if the program had ended before this read,
-    // nothing more will come.
-    if (exited) break;
-    if (is_fifo) {
-      pollfd p{fd, POLLIN, 0};
-      poll(&p, 1, 20);
-    } else {
-      usleep(2000);
-    }
-  }
-  close(fd);
-  std::lock_guard lock(shared->mutex);
-  if (!shared->partial_line.empty() && shared->parse_error.empty())
-    shared->parse_error = "trace ends inside a line: " + shared->partial_line;
-  shared->trace_done = true;
-  shared->changed.notify_all();
-}
-
-void AwaitProgram(LevelRun::Shared* shared, pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  std::lock_guard lock(shared->mutex);
-  shared->exited = true;
-  shared->status = WIFEXITED(status)   ? WEXITSTATUS(status)
-                   : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
-                                         : -1;
-  shared->changed.notify_all();
-}
-
-}  // namespace
-
-const char kContinuePrompt[] = "Press <Enter> to continue:";
-const char kExitPrompt[] = "Press <Enter> to exit:";
 
 LevelRun::LevelRun(RunOptions options) : options_(std::move(options)) {
   // A key sent to a program that has just ended must not end the test.
@@ -325,69 +204,6 @@ DrawnText LevelRun::WaitForText(std::string_view text) {
       },
       "the text \"" + std::string(text) + "\"");
   return *AsText(r);
-}
-
-void LevelRun::SendKeys(std::string_view codes) {
-  const int fd = options_.keys_from_fifo ? keys_fd_ : stdin_fd_;
-  if (fd < 0) throw std::runtime_error("the key stream of this run is closed");
-  WriteAll(fd, codes);
-}
-
-namespace {
-
-// Only a descriptor opened for reading counts: right after the fork the
-// child still holds the driver's own read-write one until it starts the
-// program.
-bool ProcessReads(const std::filesystem::path& process, const std::string& path) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(process / "fd", error)) {
-    std::error_code ignored;
-    if (std::filesystem::read_symlink(entry.path(), ignored) != path) continue;
-    std::FILE* info = std::fopen((process / "fdinfo" / entry.path().filename()).c_str(), "r");
-    if (!info) continue;
-    char line[128];
-    unsigned flags = O_RDWR;
-    while (std::fgets(line, sizeof line, info))
-      if (std::sscanf(line, "flags: %o", &flags) == 1) break;
-    std::fclose(info);
-    if ((flags & O_ACCMODE) == O_RDONLY) return true;
-  }
-  return false;
-}
-
-// Whether any process of the run's process group reads the file.
-bool GroupReads(int group, const std::string& path) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const int pid = std::atoi(name.c_str());
-    if (pid != group && getpgid(pid) != group) continue;
-    if (ProcessReads(entry.path(), path)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void LevelRun::CloseKeys() {
-  if (options_.keys_from_fifo && keys_fd_ >= 0) {
-    // What a FIFO holds is lost once nobody has it open, and the program
-    // opens it only at its first read: wait for that (or for its end).
-    const auto deadline = std::chrono::steady_clock::now() + options_.timeout;
-    const std::string path = std::filesystem::canonical(work_dir_ + "/keys").string();
-    for (;;) {
-      {
-        std::lock_guard lock(shared_->mutex);
-        if (shared_->exited) break;
-      }
-      if (GroupReads(pid_, path) || std::chrono::steady_clock::now() > deadline) break;
-      usleep(1000);
-    }
-  }
-  int& fd = options_.keys_from_fifo ? keys_fd_ : stdin_fd_;
-  if (fd >= 0) close(fd);
-  fd = -1;
 }
 
 RunEnd LevelRun::WaitForExit() {

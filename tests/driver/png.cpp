@@ -2,7 +2,9 @@
 // platform may write (palette or true colour) comes out as 8-bit RGB.
 #include <png.h>
 
-#include "driver.h"
+#include <stdexcept>
+
+#include "run_files.h"
 
 namespace pelmora::test {
 namespace {

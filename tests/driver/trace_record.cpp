@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <stdexcept>
 
-#include "driver.h"
+#include "trace_record.h"
 
 namespace pelmora::test {
 namespace {

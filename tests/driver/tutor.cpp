@@ -1,8 +1,12 @@
 // What every level draws the same way: the blanking of an answer slot before
 // each key, and the score screen.
-#include "driver.h"
+#include "tutor.h"
 
 namespace pelmora::test {
+
+const char kContinuePrompt[] = "Press <Enter> to continue:";
+const char kExitPrompt[] = "Press <Enter> to exit:";
+
 namespace {
 
 bool IsBlackFill(const TraceRecord& r) {
@@ -51,16 +55,6 @@ std::optional<ScoreScreen> ReadScoreScreen(const std::vector<TraceRecord>& recor
 }  // namespace pelmora::test
 
 namespace pelmora::test {
-
-std::string Num(long v) { return std::to_string(v); }
-
-std::string TextCall(long x, long y, std::string_view text) {
-  return "OutTextXY " + Num(x) + " " + Num(y) + " " + Quote(text);
-}
-
-std::string BarCall(long x1, long y1, long x2, long y2) {
-  return "Bar " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2);
-}
 
 // A tick is 5.5 hundredths, so the clock of the trace shows at most 6 more.
 void ExpectWait(const TraceWalker& walk, const TraceRecord& from, const TraceRecord& to,

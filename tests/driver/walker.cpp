@@ -1,7 +1,7 @@
 // Walking a finished run's trace call by call against what the design says.
 #include <algorithm>
 
-#include "driver.h"
+#include "walker.h"
 
 namespace pelmora::test {
 
@@ -33,6 +33,16 @@ std::string Quote(std::string_view text) {
     }
   }
   return out + '"';
+}
+
+std::string Num(long v) { return std::to_string(v); }
+
+std::string TextCall(long x, long y, std::string_view text) {
+  return "OutTextXY " + Num(x) + " " + Num(y) + " " + Quote(text);
+}
+
+std::string BarCall(long x1, long y1, long x2, long y2) {
+  return "Bar " + Num(x1) + " " + Num(y1) + " " + Num(x2) + " " + Num(y2);
 }
 
 TraceWalker::TraceWalker(std::vector<TraceRecord> records, std::size_t from)

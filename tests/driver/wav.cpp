@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
+#include "run_files.h"
 
 namespace pelmora::test {
 namespace {
