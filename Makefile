@@ -81,7 +81,7 @@ uninstall:
 
 deb: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target programs
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && umask 022 && cpack -G DEB
 
 sanitize: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DPELMORA_RELEASE_FLAGS=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \
