@@ -1,0 +1,227 @@
+# The course's catalogues, po/<code>.po, one a language of
+# PELMORA_LANGUAGES but English, made from one template, po/pelmora.pot.
+#
+# The build takes each catalogue's texts at configure time: the course's
+# tables (<build>/generated/languages/<code>.cpp), the full screen's hint
+# (key_hints.inc), and for the desktop entries, the metainfo and the site
+# the variables PO_<code>_<context>, each text as the catalogue writes it
+# (cmake/po_reader.cmake). A text the catalogue lacks, or has fuzzy, is the
+# English, and the configuring says how many there are.
+#
+# make pot: the template made again of the English texts (the tool
+# course_catalogue reads the course's tables, the hint and the page's words;
+# what CMake keeps is written for it here, a line a text).
+# make update-po: msgmerge brings every catalogue to the template, an
+# English text that changed marked fuzzy.
+
+set(PELMORA_PO_DIR ${PROJECT_SOURCE_DIR}/po)
+set(PELMORA_POT ${PELMORA_PO_DIR}/pelmora.pot)
+include(${CMAKE_CURRENT_LIST_DIR}/po_reader.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/metainfo.cmake)
+
+# The English texts CMake keeps, with the note each carries for the
+# translator: context, note and text on a line, tab-separated, "\n" for a
+# new line.
+set(cmake_texts "")
+function(pelmora_catalogue_text context note text)
+  foreach(part note text)
+    string(REPLACE "\n" "\\n" ${part} "${${part}}")
+  endforeach()
+  set(cmake_texts "${cmake_texts}${context}\t${note}\t${text}\n" PARENT_SCOPE)
+endfunction()
+
+foreach(n IN LISTS PELMORA_LEVELS)
+  pelmora_catalogue_text(level${n}.about
+    "What Level ${n} teaches, in one line with no full stop: the desktop menu's comment, the web page's list of levels and the metainfo's screenshot caption."
+    "${PELMORA_LEVEL_ABOUT_${n}}")
+endforeach()
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in generic_name REGEX "^GenericName=")
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in keywords REGEX "^Keywords=")
+string(REGEX REPLACE "^[^=]*=" "" generic_name "${generic_name}")
+string(REGEX REPLACE "^[^=]*=" "" keywords "${keywords}")
+pelmora_catalogue_text(desktop.genericName
+  "The desktop menu's generic name of every level (a desktop entry's GenericName)."
+  "${generic_name}")
+pelmora_catalogue_text(desktop.keywords
+  "The words a desktop's search finds the levels by (a desktop entry's Keywords): words separated by semicolons, one after the last."
+  "${keywords}")
+pelmora_catalogue_text(metainfo.summary
+  "A software centre's one-line summary of Pelmora (the metainfo's summary), with no full stop."
+  "${PELMORA_SUMMARY}")
+pelmora_catalogue_text(metainfo.caption
+  "A software centre's caption of a level's screenshot: {n} is the level's number, {about} its line (levelN.about)."
+  "${PELMORA_SCREENSHOT_CAPTION}")
+
+# The description's paragraphs, as the English makes them, the languages
+# left as {languages} for each catalogue's list of the languages' own names.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/description description)
+pelmora_levels_sentence("Level N" " " sentence)
+string(REPLACE "@LEVELS_TEXT@" "${sentence}" description "${description}")
+string(REPLACE "@LANGUAGES_TEXT@" "{languages}" description "${description}")
+string(ASCII 31 aside)
+string(REPLACE ";" "${aside}" description "${description}")
+string(REGEX REPLACE "\n\n+" ";" paragraphs "${description}")
+set(count 0)
+foreach(paragraph IN LISTS paragraphs)
+  math(EXPR count "${count} + 1")
+  string(STRIP "${paragraph}" paragraph)
+  string(REPLACE "\n" " " paragraph "${paragraph}")
+  string(REPLACE "${aside}" ";" paragraph "${paragraph}")
+  pelmora_catalogue_text(description.paragraph${count}
+    "Paragraph ${count} of Pelmora's description, in a software centre (the metainfo). One paragraph: new lines are not kept. {languages} is the list of the course's languages, each by its own name."
+    "${paragraph}")
+endforeach()
+set(PELMORA_DESCRIPTION_PARAGRAPHS ${count})
+
+set(PELMORA_CMAKE_TEXTS ${CMAKE_BINARY_DIR}/generated/cmake-texts.tsv)
+file(CONFIGURE OUTPUT ${PELMORA_CMAKE_TEXTS} CONTENT "${cmake_texts}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in ${PROJECT_SOURCE_DIR}/packaging/description)
+
+if(TARGET course_catalogue)
+  add_custom_target(pot
+    COMMAND course_catalogue ${PELMORA_PO_DIR}/pelmora.pot
+            ${PROJECT_SOURCE_DIR}/web/texts.js ${PELMORA_CMAKE_TEXTS}
+    COMMENT "Making po/pelmora.pot of the English texts")
+endif()
+
+# A made file written only when its content changes, so that what is built
+# of it is not built again; the content taken as it is (a text may hold an
+# @ or a ${).
+function(pelmora_write_if_changed file content)
+  file(WRITE ${file}.new "${content}")
+  configure_file(${file}.new ${file} COPYONLY)
+  file(REMOVE ${file}.new)
+endfunction()
+
+# The course's tables of one language, made of its texts: CourseTexts and
+# each level's table, in the order of course_texts.h, which is the
+# template's. A line with a part drawn apart (SplitLine) is three entries,
+# <field>.before, .word and .after; the start-up's messages are
+# framework.graphErrorMessage.<code's name>, and Level 3's and 4's words
+# the entries fraction.N/D, each drawn as one piece.
+function(pelmora_write_language_tables code name out)
+  set(t PO_${code})
+  set(framework "")
+  set(errors "")
+  set(other_error "")
+  set(fractions "")
+  set(tables "")
+  set(table "")
+  set(split "")
+  foreach(context IN LISTS ${t}_CONTEXTS)
+    pelmora_po_written("${${t}_${context}}" text)
+    if(split AND NOT context MATCHES "^${split}\\.")
+      string(APPEND body_${table} "},\n")
+      set(split "")
+    endif()
+    if(context MATCHES "^framework\\.graphErrorMessage\\.([A-Za-z]+)$")
+      if(errors STREQUAL "" AND other_error STREQUAL "")
+        string(APPEND framework "        .graphErrorMessage = GraphErrorMessage,\n")
+      endif()
+      if(CMAKE_MATCH_1 STREQUAL "other")
+        set(other_error "${text}")
+      else()
+        string(APPEND errors "    case ${CMAKE_MATCH_1}: return \"${text}\";\n")
+      endif()
+    elseif(context MATCHES "^framework\\.([A-Za-z]+)$")
+      string(APPEND framework "        .${CMAKE_MATCH_1} = \"${text}\",\n")
+    elseif(context MATCHES "^(level[0-9]+)\\.([A-Za-z]+)\\.(before|word|after)$")
+      set(table ${CMAKE_MATCH_1})
+      if(NOT table IN_LIST tables)
+        list(APPEND tables ${table})
+      endif()
+      if(NOT split)
+        set(split "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+        string(APPEND body_${table} "    .${CMAKE_MATCH_2} = {")
+      endif()
+      string(APPEND body_${table} ".${CMAKE_MATCH_3} = \"${text}\", ")
+    elseif(context MATCHES "^(level[0-9]+)\\.([A-Za-z]+)$")
+      # A level's line is the desktop's and the site's, not the program's.
+      if(NOT CMAKE_MATCH_2 STREQUAL "about")
+        set(table ${CMAKE_MATCH_1})
+        if(NOT table IN_LIST tables)
+          list(APPEND tables ${table})
+        endif()
+        string(APPEND body_${table} "    .${CMAKE_MATCH_2} = \"${text}\",\n")
+      endif()
+    elseif(context MATCHES "^fraction\\.([0-9]+)/([0-9]+)$")
+      string(APPEND fractions
+        "  if (n == ${CMAKE_MATCH_1} && d == ${CMAKE_MATCH_2}) return {\"${text}\"};\n")
+    endif()
+  endforeach()
+  if(split)
+    string(APPEND body_${table} "},\n")
+  endif()
+  set(levels "")
+  foreach(table IN LISTS tables)
+    string(REGEX REPLACE "^level" "" n "${table}")
+    # Levels 3 and 4 write fractions in words.
+    if(n EQUAL 3 OR n EQUAL 4)
+      string(APPEND body_${table} "    .words = FractionWordsOf,\n")
+    endif()
+    string(APPEND levels
+      "\nextern constinit const Level${n}Texts ${name}Level${n}Texts = {\n${body_${table}}};\n")
+  endforeach()
+  pelmora_write_if_changed(${out}
+"// The course in ${PELMORA_LANGUAGE_NAME_${code}}, made by the build of po/${code}.po: edit
+// that catalogue, not this file. Where it has no right text, the English.
+#include \"course_texts.h\"
+#include \"pelmora/graphics.h\"
+
+namespace {
+
+// Each fraction's words as the catalogue writes them, drawn as one piece.
+FractionWords FractionWordsOf(int n, int d) {
+${fractions}  return {};
+}
+
+const char* GraphErrorMessage(int code) {
+  switch (code) {
+${errors}    default: return \"${other_error}\";
+  }
+}
+
+}  // namespace
+
+extern constinit const CourseTexts ${name}Texts = {
+    .code = \"${code}\",
+    .framework = {
+${framework}    },
+};
+${levels}")
+endfunction()
+
+set(PELMORA_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/languages/english.cpp)
+set(key_hints "")
+foreach(code IN LISTS PELMORA_TRANSLATIONS)
+  set(po ${PELMORA_PO_DIR}/${code}.po)
+  if(NOT EXISTS ${po})
+    message(FATAL_ERROR "The language ${code} (PELMORA_LANGUAGES, cmake/levels.cmake) has no "
+      "catalogue: po/${code}.po is missing (msginit -i po/pelmora.pot -l ${code} -o po/${code}.po "
+      "makes one to translate)")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po})
+  pelmora_language_texts(${PELMORA_POT} ${po} PO_${code})
+  list(LENGTH PO_${code}_CONTEXTS all)
+  if(PO_${code}_ENGLISH_COUNT GREATER 0)
+    list(JOIN PO_${code}_ENGLISH_LIST ", " which)
+    message(STATUS "po/${code}.po: ${PO_${code}_ENGLISH_COUNT} of ${all} texts untranslated, "
+      "fuzzy or of an older English, shown in English: ${which}")
+  endif()
+  string(REGEX REPLACE "[^A-Za-z]" "" name "${PELMORA_LANGUAGE_NAME_${code}}")
+  set(file ${CMAKE_BINARY_DIR}/generated/languages/${code}.cpp)
+  pelmora_write_language_tables(${code} ${name} ${file})
+  list(APPEND PELMORA_LANGUAGE_FILES ${file})
+  set(hint "")
+  foreach(part oneLine stacked.1 stacked.2 stacked.3)
+    pelmora_po_written("${PO_${code}_keyHint.${part}}" text_${part})
+  endforeach()
+  string(APPEND key_hints "    {\"${code}\",\n     {\"${text_oneLine}\"},\n"
+    "     {\"${text_stacked.1}\", \"${text_stacked.2}\", \"${text_stacked.3}\"}},\n")
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
+pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
+"// The full screen's hint in each language beside English, made by the
+// build of its catalogue po/<code>.po (keyHint.*).
+${key_hints}")
