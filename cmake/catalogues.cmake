@@ -145,14 +145,26 @@ function(pelmora_write_language_tables code name out)
         endif()
         string(APPEND body_${table} "    .${CMAKE_MATCH_2} = \"${text}\",\n")
       endif()
-    elseif(context MATCHES "^fraction\\.([0-9]+)/([0-9]+)$")
-      string(APPEND fractions
-        "  if (n == ${CMAKE_MATCH_1} && d == ${CMAKE_MATCH_2}) return {\"${text}\"};\n")
+    elseif(context MATCHES "^fraction\\.([0-9])/([0-9])$")
+      set(fraction_${CMAKE_MATCH_1}_${CMAKE_MATCH_2} "\"${text}\"")
     endif()
   endforeach()
   if(split)
     string(APPEND body_${table} "},\n")
   endif()
+  # A table, [N][D], is shorter in a page's script than code that chooses.
+  foreach(n RANGE 0 9)
+    set(row "")
+    foreach(d RANGE 0 9)
+      if(DEFINED fraction_${n}_${d})
+        list(APPEND row "${fraction_${n}_${d}}")
+      else()
+        list(APPEND row "nullptr")
+      endif()
+    endforeach()
+    list(JOIN row ", " row)
+    string(APPEND fractions "    {${row}},\n")
+  endforeach()
   set(levels "")
   foreach(table IN LISTS tables)
     string(REGEX REPLACE "^level" "" n "${table}")
@@ -171,9 +183,14 @@ function(pelmora_write_language_tables code name out)
 
 namespace {
 
-// Each fraction's words as the catalogue writes them, drawn as one piece.
+// Each fraction's words, [N][D], as the catalogue writes them, drawn as one
+// piece.
+constexpr const char* Fractions[10][10] = {
+${fractions}};
+
 FractionWords FractionWordsOf(int n, int d) {
-${fractions}  return {};
+  const char* words = n >= 0 && n < 10 && d >= 0 && d < 10 ? Fractions[n][d] : nullptr;
+  return {words ? words : \"\"};
 }
 
 const char* GraphErrorMessage(int code) {
