@@ -242,3 +242,24 @@ pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
 "// The full screen's hint in each language beside English, made by the
 // build of its catalogue po/<code>.po (keyHint.*).
 ${key_hints}")
+
+# The page's words (web/texts.js) in each language beside English, from
+# its catalogue: page.<name> is the word
+# <name>, levelN.about the level's line whatN; and each one's own name.
+set(PELMORA_PAGE_WORDS "")
+set(PELMORA_PAGE_NAMES "")
+foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+  string(APPEND PELMORA_PAGE_WORDS "    ${lang}: {\n")
+  foreach(context IN LISTS PO_${lang}_CONTEXTS)
+    pelmora_po_written("${PO_${lang}_${context}}" text)
+    if(context STREQUAL "page.languageName")
+      list(APPEND PELMORA_PAGE_NAMES "${lang}: \"${text}\"")
+    elseif(context MATCHES "^page\\.([A-Za-z0-9]+)$")
+      string(APPEND PELMORA_PAGE_WORDS "      ${CMAKE_MATCH_1}: \"${text}\",\n")
+    elseif(context MATCHES "^level([0-9]+)\\.about$")
+      string(APPEND PELMORA_PAGE_WORDS "      what${CMAKE_MATCH_1}: \"${text}.\",\n")
+    endif()
+  endforeach()
+  string(APPEND PELMORA_PAGE_WORDS "    },\n")
+endforeach()
+list(JOIN PELMORA_PAGE_NAMES ", " PELMORA_PAGE_NAMES)

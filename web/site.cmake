@@ -29,26 +29,10 @@ foreach(n IN LISTS PELMORA_LEVELS)
     "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
     "      <span class=\"what\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></a></li>\n")
 endforeach()
-# The page's words in each language beside English, from its catalogue as
-# the build read it (cmake/catalogues.cmake): page.<name> is the word
-# <name>, levelN.about the level's line whatN; and each one's own name.
-set(TRANSLATED_WORDS "")
-set(LANGUAGE_NAMES "")
-foreach(lang IN LISTS PELMORA_TRANSLATIONS)
-  string(APPEND TRANSLATED_WORDS "    ${lang}: {\n")
-  foreach(context IN LISTS PO_${lang}_CONTEXTS)
-    pelmora_po_written("${PO_${lang}_${context}}" text)
-    if(context STREQUAL "page.languageName")
-      list(APPEND LANGUAGE_NAMES "${lang}: \"${text}\"")
-    elseif(context MATCHES "^page\\.([A-Za-z0-9]+)$")
-      string(APPEND TRANSLATED_WORDS "      ${CMAKE_MATCH_1}: \"${text}\",\n")
-    elseif(context MATCHES "^level([0-9]+)\\.about$")
-      string(APPEND TRANSLATED_WORDS "      what${CMAKE_MATCH_1}: \"${text}.\",\n")
-    endif()
-  endforeach()
-  string(APPEND TRANSLATED_WORDS "    },\n")
-endforeach()
-list(JOIN LANGUAGE_NAMES ", " LANGUAGE_NAMES)
+# The page's words beside English, as the build read the catalogues
+# (cmake/catalogues.cmake).
+set(TRANSLATED_WORDS "${PELMORA_PAGE_WORDS}")
+set(LANGUAGE_NAMES "${PELMORA_PAGE_NAMES}")
 foreach(page ${site_made})
   configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page} @ONLY)
   list(APPEND site_outputs ${site_dir}/${page})
