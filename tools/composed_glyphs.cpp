@@ -9,7 +9,7 @@ namespace {
 
 using Strokes = std::vector<std::vector<Point>>;
 
-enum Mark { Acute, Grave, Circumflex, Diaeresis, Tilde, Cedilla, NoMark };
+enum Mark { Acute, Grave, Circumflex, Diaeresis, Tilde, Cedilla, Ogonek, Stroke, DotAbove, NoMark };
 
 struct Recipe {
   int code;
@@ -33,6 +33,35 @@ constexpr Recipe kMarked[] = {
     {0xD1, 'N', Tilde},      {0xD3, 'O', Acute},     {0xD4, 'O', Circumflex},
     {0xD6, 'O', Diaeresis},  {0xD9, 'U', Grave},     {0xDA, 'U', Acute},
     {0xDB, 'U', Circumflex}, {0xDC, 'U', Diaeresis},
+};
+
+// Letters added since, after the letters above in the image, so that those
+// keep their bytes (and a later letter may share an earlier one's mark):
+// Polish, and the Italian and Portuguese ones the first set lacked.
+constexpr Recipe kMoreMarked[] = {
+    {0x105, 'a', Ogonek},    {0x104, 'A', Ogonek},   {0x107, 'c', Acute},
+    {0x106, 'C', Acute},     {0x119, 'e', Ogonek},   {0x118, 'E', Ogonek},
+    {0x142, 'l', Stroke},    {0x141, 'L', Stroke},   {0x144, 'n', Acute},
+    {0x143, 'N', Acute},     {0x15B, 's', Acute},    {0x15A, 'S', Acute},
+    {0x17A, 'z', Acute},     {0x179, 'Z', Acute},    {0x17C, 'z', DotAbove},
+    {0x17B, 'Z', DotAbove},  {0xEC, 'i', Grave},     {0xCC, 'I', Grave},
+    {0xF2, 'o', Grave},      {0xD2, 'O', Grave},     {0xE3, 'a', Tilde},
+    {0xC3, 'A', Tilde},      {0xF5, 'o', Tilde},     {0xD5, 'O', Tilde},
+};
+
+// The quotation marks, each the font's "," once or twice: where it stands
+// for the low ones, turned for the opening high ones, raised to the top of
+// the capitals for the high ones. The font's own "'" and "`" would not do:
+// in the simpler fonts both are one straight tick, the opening mark and the
+// closing one alike.
+struct Quote {
+  int code;
+  bool high, turned, twice;
+};
+constexpr Quote kQuotes[] = {
+    {0x201A, false, false, false}, {0x201E, false, false, true},
+    {0x2018, true, true, false},   {0x2019, true, false, false},
+    {0x201C, true, true, true},    {0x201D, true, false, true},
 };
 
 // Letters of their own, built from several glyphs.
@@ -86,6 +115,14 @@ Strokes Moved(Strokes strokes, int dx, int dy) {
 
 void Append(Strokes& to, const Strokes& more) { to.insert(to.end(), more.begin(), more.end()); }
 
+Box Union(Box a, const Box& b) {
+  a.x0 = std::min(a.x0, b.x0);
+  a.y0 = std::min(a.y0, b.y0);
+  a.x1 = std::max(a.x1, b.x1);
+  a.y1 = std::max(a.y1, b.y1);
+  return a;
+}
+
 // The strokes that are not straight lines of one x (or one y).
 Strokes Without(const Strokes& strokes, bool vertical, bool horizontal) {
   Strokes out;
@@ -121,7 +158,8 @@ class Composer {
     composed.bottom = ink.y1;
     // A capital is lowered a little so that its mark fits under the top.
     int zone_top = cap_top_, zone_bottom = x_top_ - 2;
-    if (capital && r.mark != Cedilla) {
+    const bool above = r.mark != Cedilla && r.mark != Ogonek && r.mark != Stroke;
+    if (capital && above) {
       composed.to = cap_top_ + (baseline_ - cap_top_) / 7;
       zone_top = top_;
       zone_bottom = composed.to - 2;
@@ -132,8 +170,49 @@ class Composer {
       composed.base = kNoBase;
       composed.glyph.strokes = Dotless(base.strokes);
     }
-    Append(composed.glyph.strokes, MarkStrokes(r.mark, cx, zone_top, zone_bottom));
+    if (r.mark == Ogonek)
+      Append(composed.glyph.strokes, OgonekStrokes(base.strokes));
+    else if (r.mark == Stroke)
+      Append(composed.glyph.strokes, BarStrokes(base.strokes));
+    else
+      Append(composed.glyph.strokes, MarkStrokes(r.mark, cx, zone_top, zone_bottom));
     return Kept(composed);
+  }
+
+  // A quotation mark: the font's comma, once or twice.
+  ComposedGlyph QuotationMark(const Quote& q) const {
+    const Glyph& comma = Of(',');
+    Strokes mark = comma.strokes;
+    const Box c = InkOf(mark);
+    if (q.turned) {
+      for (auto& stroke : mark)
+        for (Point& p : stroke) p = {c.x0 + c.x1 - p.x, c.y0 + c.y1 - p.y};
+    }
+    if (q.high) mark = Moved(mark, 0, cap_top_ - c.y0);
+    Glyph glyph = comma;
+    glyph.strokes = mark;
+    if (!q.twice) return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
+    // Two, as far apart as the two marks of the font's '"', which stand
+    // left and right of its middle.
+    const Glyph& pair = Of('"');
+    const Box whole = InkOf(pair.strokes);
+    const int middle = Round((whole.x0 + whole.x1) / 2.0);
+    Box left, right;
+    for (const auto& stroke : pair.strokes) {
+      const Box b = InkOf({stroke});
+      Box& half = b.x1 <= middle ? left : right;
+      half = Union(half, b);
+    }
+    const int width = c.x1 - c.x0;
+    int gap = Round((right.x0 + right.x1) / 2.0 - (left.x0 + left.x1) / 2.0);
+    // A '"' of one stroke: the marks two units apart.
+    if (left.Empty() || right.Empty()) gap = width + 2;
+    gap = std::max(gap, width + 2);
+    glyph.strokes = Moved(mark, -(gap / 2), 0);
+    Append(glyph.strokes, Moved(mark, gap - gap / 2, 0));
+    glyph.left = comma.left - gap / 2;
+    glyph.right = comma.right + gap - gap / 2;
+    return Kept(ComposedGlyph{kNoBase, 0, 0, 0, glyph});
   }
 
   ComposedGlyph SharpS() const {
@@ -209,6 +288,67 @@ class Composer {
     return out.empty() ? strokes : out;
   }
 
+  // The ogonek: the font's "(" made small, hanging from where the letter
+  // ends on the right at its baseline, its bow to the left and its tips a
+  // little right of that foot, as the hook is written.
+  Strokes OgonekStrokes(const Strokes& base) const {
+    const int descent = InkOf(Of('p').strokes).y1 - baseline_;
+    const int h = std::max(2, descent - 1);
+    // As wide as it is deep: narrower, it reads as a q's tail at small sizes.
+    const int w = h;
+    // The rightmost ink in the lowest sixth of the small letters.
+    const int low = baseline_ - std::max(1, (baseline_ - x_top_) / 6);
+    int foot = std::numeric_limits<int>::min();
+    for (const auto& stroke : base)
+      for (Point p : stroke)
+        if (p.y >= low) foot = std::max(foot, p.x);
+    if (foot == std::numeric_limits<int>::min()) foot = InkOf(base).x1;
+    return Fitted(Of('(').strokes, {foot - w + w / 3, baseline_, foot + w / 3, baseline_ + h});
+  }
+
+  // The bar of l and L: the font's "/" across the stem, a little below the
+  // middle of the letter's height.
+  Strokes BarStrokes(const Strokes& base) const {
+    const Box ink = InkOf(base);
+    const int x_height = baseline_ - x_top_;
+    const int h = std::max(2, x_height / 2);
+    const int w = std::max(2, x_height * 4 / 5);
+    const int cy = Round((ink.y0 + ink.y1) / 2.0) + (ink.y1 - ink.y0) / 12;
+    const int stem = StemOf(base);
+    return Fitted(Of('/').strokes, {stem - w / 2, cy - h / 2, stem + w - w / 2, cy + h - h / 2});
+  }
+
+  // The x of a letter's stem: the middle of its tallest upright pieces, the
+  // leftmost of them where there are several (the L's stem, not its serif).
+  static int StemOf(const Strokes& strokes) {
+    struct Upright {
+      int x, length;
+    };
+    std::vector<Upright> uprights;
+    int longest = 0;
+    for (const auto& stroke : strokes) {
+      for (std::size_t i = 1; i < stroke.size(); ++i) {
+        const Point a = stroke[i - 1], b = stroke[i];
+        const int dy = std::abs(b.y - a.y);
+        if (dy == 0 || 4 * std::abs(b.x - a.x) > dy) continue;
+        uprights.push_back({Round((a.x + b.x) / 2.0), dy});
+        longest = std::max(longest, dy);
+      }
+    }
+    const Box ink = InkOf(strokes);
+    if (uprights.empty()) return Round((ink.x0 + ink.x1) / 2.0);
+    int x0 = std::numeric_limits<int>::max();
+    for (const Upright& u : uprights)
+      if (2 * u.length >= longest) x0 = std::min(x0, u.x);
+    // A stem is a few units wide (Triplex draws it in three strokes); what
+    // stands further right is another piece of the letter.
+    const int stem_width = std::max(2, (ink.x1 - ink.x0) / 4);
+    int x1 = x0;
+    for (const Upright& u : uprights)
+      if (2 * u.length >= longest && u.x <= x0 + stem_width) x1 = std::max(x1, u.x);
+    return Round((x0 + x1) / 2.0);
+  }
+
   Strokes MarkStrokes(Mark mark, int cx, int zt, int zb) const {
     const int h = std::max(2, zb - zt);
     const int w = std::max(2, h * 4 / 5);
@@ -233,11 +373,19 @@ class Composer {
       }
       case Tilde:
         return Fitted(Of('~').strokes, {cx - 4, zt + 1, cx + 4, std::max(zt + 2, zb - 1)});
+      case DotAbove: {
+        const Strokes& dot = Of('.').strokes;
+        const Box d = InkOf(dot);
+        return Moved(dot, cx - Round((d.x0 + d.x1) / 2.0),
+                     Round((zt + zb) / 2.0) + 1 - Round((d.y0 + d.y1) / 2.0));
+      }
       case Cedilla: {
         const Strokes& comma = Of(',').strokes;
         const Box c = InkOf(comma);
         return Moved(comma, cx - Round((c.x0 + c.x1) / 2.0), baseline_ - c.y0);
       }
+      case Ogonek:
+      case Stroke:
       case NoMark:
         break;
     }
@@ -272,6 +420,8 @@ const std::vector<int>& ComposedCodes() {
     for (int code : {kSharpS, kLigatureOe, kLigatureOE, kInvertedQuestion,
                      kInvertedExclamation, kLeftGuillemet, kRightGuillemet})
       all.push_back(code);
+    for (const Recipe& r : kMoreMarked) all.push_back(r.code);
+    for (const Quote& q : kQuotes) all.push_back(q.code);
     return all;
   }();
   return codes;
@@ -300,6 +450,8 @@ std::vector<ComposedGlyph> ComposeGlyphs(const std::vector<Glyph>& ascii, int to
   glyphs.push_back(compose.Inverted('!'));
   glyphs.push_back(compose.Guillemet('<'));
   glyphs.push_back(compose.Guillemet('>'));
+  for (const Recipe& r : kMoreMarked) glyphs.push_back(compose.Marked(r));
+  for (const Quote& q : kQuotes) glyphs.push_back(compose.QuotationMark(q));
   return glyphs;
 }
 

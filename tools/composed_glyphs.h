@@ -1,6 +1,8 @@
-// The letters the course's languages need beyond ASCII (ä, é, ñ, ß, ¿ ...),
-// composed at build time from a font's own ASCII glyphs: an accent is made
-// from the font's "/", "\", ".", "~" or "," and set over the base letter.
+// The letters the course's languages need beyond ASCII (ä, é, ñ, ß, ¿, ł,
+// ą ...) and their quotation marks, composed at build time from a font's own
+// ASCII glyphs: an accent is made from the font's "/", "\", ".", "~" or ","
+// and set over the base letter, an ogonek from its "(" under it, the bar of
+// ł from its "/" across the stem, a quotation mark from its ",".
 #pragma once
 
 #include <vector>

@@ -3,6 +3,12 @@
 //
 //   hershey2font <folder of .jhf files> <output .cpp>
 //
+// And checks that the fonts it makes draw every letter of the course's
+// texts (UTF-8 text files, or gettext catalogues), naming each letter they
+// lack with its place, and failing if there is one:
+//
+//   hershey2font --check-letters [--skip-reference PREFIX]... FILE...
+//
 // The .jhf format is described in tools/jhf.h, the image body it writes in
 // platform/src/font_image_format.h.
 
@@ -20,6 +26,7 @@
 #include "font_image_format.h"
 #include "image_header.h"
 #include "jhf.h"
+#include "text_letters.h"
 
 namespace {
 
@@ -224,7 +231,39 @@ void WriteArray(std::ostream& out, const Recipe& recipe,
 
 }  // namespace
 
+int CheckLetters(int argc, char** argv) {
+  TextFiles texts;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--skip-reference" && i + 1 < argc) {
+      texts.skipped_references.push_back(argv[++i]);
+    } else {
+      texts.files.push_back(arg);
+    }
+  }
+  if (texts.files.empty()) {
+    std::cerr << "usage: hershey2font --check-letters [--skip-reference PREFIX]... FILE...\n";
+    return 2;
+  }
+  try {
+    const std::vector<MissingLetter> missing = LettersTheFontsLack(texts);
+    for (const MissingLetter& m : missing) std::cerr << Describe(m) << '\n';
+    if (!missing.empty()) {
+      std::cerr << "hershey2font: " << missing.size()
+                << (missing.size() == 1 ? " letter" : " letters")
+                << " of the texts would stand as a blank: compose "
+                << (missing.size() == 1 ? "it" : "them")
+                << " in tools/composed_glyphs.cpp, or write the texts without them\n";
+      return 1;
+    }
+  } catch (const std::exception& error) {
+    Fail(error.what());
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--check-letters") return CheckLetters(argc, argv);
   if (argc != 3) {
     std::cerr << "usage: hershey2font <folder of .jhf fonts> <output .cpp>\n";
     return 2;

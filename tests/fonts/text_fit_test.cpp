@@ -154,8 +154,11 @@ TEST_F(Fonts, EveryLetterTheTextsUseHasStrokes) {
         const std::size_t start = at;
         EXPECT_GE(NextUtf8(text, at), 0) << language << ": not UTF-8: \"" << text << '"';
         const std::string letter = text.substr(start, at - start);
-        // A key typed into an answer slot is shown as it came, Enter too.
-        if (letter == " " || static_cast<unsigned char>(letter[0]) < 32) continue;
+        // A key typed into an answer slot is shown as it came, Enter too;
+        // a no-break space is drawn as the blank.
+        if (letter == " " || letter == "\u00A0" || letter == "\u2007" || letter == "\u202F" ||
+            static_cast<unsigned char>(letter[0]) < 32)
+          continue;
         int lines = 0;
         Font(t.style.font).Draw(t.style.size, 0, 0, letter, [&](int, int, int, int) { ++lines; });
         if (lines == 0) missing.insert(letter + " (font " + std::to_string(t.style.font) + ")");
@@ -173,9 +176,10 @@ TEST_F(Fonts, FractionWordsOfEveryLanguageFit) {
   for (const char* language : test::kLanguageCodes) {
     for (const test::SaidFraction& f : test::SaidFractions(language)) {
       const std::string words = f.text;
-      if (f.n < f.d)
+      if (f.n < f.d) {
         EXPECT_LE(triplex.Width(4, words + "...") + triplex.Width(4, "3"), kLongestLine)
             << language << ": " << words;
+      }
       EXPECT_LE(38 + triplex.Width(2, "3") + triplex.Width(2, "..." + words), kLongestLine)
           << language << ": " << words;
     }
