@@ -19,19 +19,20 @@ set(PELMORA_POT ${PELMORA_PO_DIR}/pelmora.pot)
 include(${CMAKE_CURRENT_LIST_DIR}/po_reader.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/metainfo.cmake)
 
-# The English texts CMake keeps, with the note each carries for the
-# translator: context, note and text on a line, tab-separated, "\n" for a
-# new line.
+# The English texts CMake keeps, with the file each comes from (the
+# entry's reference: none of these is drawn by the fonts) and the note it
+# carries for the translator: context, reference, note and text on a line,
+# tab-separated, "\n" for a new line.
 set(cmake_texts "")
-function(pelmora_catalogue_text context note text)
+function(pelmora_catalogue_text context reference note text)
   foreach(part note text)
     string(REPLACE "\n" "\\n" ${part} "${${part}}")
   endforeach()
-  set(cmake_texts "${cmake_texts}${context}\t${note}\t${text}\n" PARENT_SCOPE)
+  set(cmake_texts "${cmake_texts}${context}\t${reference}\t${note}\t${text}\n" PARENT_SCOPE)
 endfunction()
 
 foreach(n IN LISTS PELMORA_LEVELS)
-  pelmora_catalogue_text(level${n}.about
+  pelmora_catalogue_text(level${n}.about cmake/levels.cmake
     "What Level ${n} teaches, in one line with no full stop: the desktop menu's comment, the web page's list of levels and the metainfo's screenshot caption."
     "${PELMORA_LEVEL_ABOUT_${n}}")
 endforeach()
@@ -39,16 +40,16 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in generic_name REGEX "^
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in keywords REGEX "^Keywords=")
 string(REGEX REPLACE "^[^=]*=" "" generic_name "${generic_name}")
 string(REGEX REPLACE "^[^=]*=" "" keywords "${keywords}")
-pelmora_catalogue_text(desktop.genericName
+pelmora_catalogue_text(desktop.genericName data/pelmora.desktop.in
   "The desktop menu's generic name of every level (a desktop entry's GenericName)."
   "${generic_name}")
-pelmora_catalogue_text(desktop.keywords
+pelmora_catalogue_text(desktop.keywords data/pelmora.desktop.in
   "The words a desktop's search finds the levels by (a desktop entry's Keywords): words separated by semicolons, one after the last."
   "${keywords}")
-pelmora_catalogue_text(metainfo.summary
+pelmora_catalogue_text(metainfo.summary packaging/metainfo.cmake
   "A software centre's one-line summary of Pelmora (the metainfo's summary), with no full stop."
   "${PELMORA_SUMMARY}")
-pelmora_catalogue_text(metainfo.caption
+pelmora_catalogue_text(metainfo.caption packaging/metainfo.cmake
   "A software centre's caption of a level's screenshot: {n} is the level's number, {about} its line (levelN.about)."
   "${PELMORA_SCREENSHOT_CAPTION}")
 
@@ -67,7 +68,7 @@ foreach(paragraph IN LISTS paragraphs)
   string(STRIP "${paragraph}" paragraph)
   string(REPLACE "\n" " " paragraph "${paragraph}")
   string(REPLACE "${aside}" ";" paragraph "${paragraph}")
-  pelmora_catalogue_text(description.paragraph${count}
+  pelmora_catalogue_text(description.paragraph${count} packaging/description
     "Paragraph ${count} of Pelmora's description, in a software centre (the metainfo). One paragraph: new lines are not kept. {languages} is the list of the course's languages, each by its own name."
     "${paragraph}")
 endforeach()
@@ -238,6 +239,11 @@ foreach(code IN LISTS PELMORA_TRANSLATIONS)
     "     {\"${text_stacked.1}\", \"${text_stacked.2}\", \"${text_stacked.3}\"}},\n")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
+# The build stops at a letter of a drawn text that the fonts cannot draw;
+# the entries the fonts never draw (the page's words, the desktop entries,
+# the metainfo, the pictures described) are left out by their references.
+list(TRANSFORM PELMORA_TRANSLATIONS REPLACE "(.+)" "${PELMORA_PO_DIR}/\\1.po" OUTPUT_VARIABLE catalogues)
+pelmora_check_font_letters(catalogue_letters ${catalogues} SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp)
 pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
 "// The full screen's hint in each language beside English, made by the
 // build of its catalogue po/<code>.po (keyHint.*).

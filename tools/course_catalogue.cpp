@@ -3,9 +3,10 @@
 // (languages/english.cpp, linked in), the full screen's hint
 // (platform/sdl/key_hint_words.h), the page's words (web/texts.js) and what
 // the build keeps in CMake (the levels' lines, the desktop entries, the
-// metainfo), which it writes for this tool as context, note and text on a
-// line each. The output depends on nothing else, so that making it again
-// from the same texts gives the same file.
+// metainfo), which it writes for this tool a line a text, with the file it
+// comes from. Each entry names where its text goes (#:). The output depends
+// on nothing else, so that making it again from the same texts gives the
+// same file.
 //
 //   course_catalogue <out.pot> <web/texts.js> <cmake-texts.tsv>
 #include <algorithm>
@@ -33,6 +34,10 @@ struct PotEntry {
   std::string context;
   std::string note;
   std::string text;
+  // Where the text goes, as the entry's reference (#:): the letters' check
+  // of the build leaves out the entries whose texts the fonts never draw
+  // (the page's, the desktop's, the metainfo's, the pictures' described).
+  std::string reference;
 };
 
 std::string Escaped(const std::string& text) {
@@ -108,6 +113,14 @@ std::string LengthNote(Drawn drawn, const std::string& text) {
   return note;
 }
 
+std::string Reference(Drawn drawn) {
+  switch (drawn) {
+    case Drawn::kConsole: return "framework/startup.cpp";
+    case Drawn::kSpoken: return "framework/descriptions.cpp";
+    default: return "languages/english.cpp";
+  }
+}
+
 std::vector<PotEntry> CourseTable() {
   const LanguageTables english{EnglishTexts, EnglishLevel1Texts, EnglishLevel2Texts,
                                EnglishLevel3Texts, EnglishLevel4Texts};
@@ -118,7 +131,7 @@ std::vector<PotEntry> CourseTable() {
     std::string note = e.where;
     const std::string length = LengthNote(e.drawn, e.text);
     if (!length.empty()) note += "\n" + length;
-    out.push_back({e.context, note, e.text});
+    out.push_back({e.context, note, e.text, Reference(e.drawn)});
   }
   return out;
 }
@@ -131,12 +144,12 @@ std::vector<PotEntry> KeyHintTable() {
       "keyboards.";
   std::vector<PotEntry> out;
   out.push_back({"keyHint.oneLine", about + "\nThe hint on one line, under the picture.",
-                 std::string(hint.one_line[0])});
+                 std::string(hint.one_line[0]), "platform/sdl/key_hint_words.h"});
   for (std::size_t i = 0; i < hint.stacked.size(); ++i)
     out.push_back({"keyHint.stacked." + std::to_string(i + 1),
                    about + "\nThe hint stacked in three short lines left of the picture: line " +
                        std::to_string(i + 1) + ".",
-                   std::string(hint.stacked[i])});
+                   std::string(hint.stacked[i]), "platform/sdl/key_hint_words.h"});
   return out;
 }
 
@@ -178,7 +191,7 @@ std::vector<PotEntry> PageTable(const std::string& path) {
       out.push_back({"page.languageName",
                      "The language's own name, as the page's list of languages and the "
                      "metainfo's list name it (\"Deutsch\", \"Français\").",
-                     Unescaped(m[1])});
+                     Unescaped(m[1]), "web/texts.js"});
       continue;
     }
     if (!english) continue;
@@ -192,15 +205,15 @@ std::vector<PotEntry> PageTable(const std::string& path) {
       // The levels' lines are the build's: their entries are levelN.about.
       if (m[2].str().find('@') == std::string::npos)
         out.push_back({"page." + m[1].str(), about + (said.empty() ? "" : "\n" + said),
-                       Unescaped(m[2])});
+                       Unescaped(m[2]), "web/texts.js"});
       said.clear();
     }
   }
   return out;
 }
 
-// What the build keeps in CMake: context, note and text, tab-separated, a
-// "\n" in the note or text standing for a new line.
+// What the build keeps in CMake: context, reference, note and text,
+// tab-separated, a "\n" in the note or text standing for a new line.
 std::vector<PotEntry> CMakeTable(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);
@@ -210,10 +223,17 @@ std::vector<PotEntry> CMakeTable(const std::string& path) {
   };
   std::vector<PotEntry> out;
   for (std::string line; std::getline(in, line);) {
-    const std::size_t a = line.find('\t');
-    const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-    if (b == std::string::npos) throw std::runtime_error(path + ": a line without three fields");
-    out.push_back({line.substr(0, a), lines(line.substr(a + 1, b - a - 1)), lines(line.substr(b + 1))});
+    // The text is the rest of the line: a tab in it stays.
+    std::size_t tabs[3];
+    std::size_t at = 0;
+    for (std::size_t& tab : tabs) {
+      tab = line.find('\t', at);
+      if (tab == std::string::npos) throw std::runtime_error(path + ": a line without four fields");
+      at = tab + 1;
+    }
+    out.push_back({line.substr(0, tabs[0]), lines(line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1)),
+                   lines(line.substr(tabs[2] + 1)),
+                   line.substr(tabs[0] + 1, tabs[1] - tabs[0] - 1)});
   }
   return out;
 }
@@ -249,6 +269,7 @@ int main(int argc, char** argv) {
       out << "\n";
       std::istringstream note(e.note);
       for (std::string line; std::getline(note, line);) out << "#. " << line << "\n";
+      out << "#: " << e.reference << "\n";
       WriteString(out, "msgctxt", e.context);
       WriteString(out, "msgid", e.text);
       out << "msgstr \"\"\n";

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The catalogues as a translator's tools see them: every shipped language's
 # po/<code>.po passes msgfmt --check and is complete (msgcmp: no text of the
-# template untranslated or fuzzy); the template is what make pot makes of
+# template untranslated or fuzzy), each entry with the template's
+# reference; the template is what make pot makes of
 # today's English; and an English text changed brings make update-po to
 # mark it fuzzy in every catalogue, and the build to show the English there.
 #   catalogues_test.sh SOURCE_DIR COURSE_CATALOGUE CMAKE_TEXTS LANGUAGES_FILE CMAKE
@@ -18,6 +19,12 @@ for program in msgfmt msgcmp msgmerge msgattrib; do
   command -v $program >/dev/null || { echo "SKIP: $program (Debian package gettext) is not installed"; exit 0; }
 done
 po=$source/po
+# Each entry with the place it goes (#:), by which the build's check of the
+# fonts' letters leaves out the texts the fonts never draw.
+references() {
+  awk '/^#: /{ref = $0} /^msgctxt /{print $0 " " ref; ref = ""}' "$1" | sort
+}
+references "$po/pelmora.pot" >"$work/references"
 
 for code in $(cat "$languages"); do
   [ "$code" = en ] && continue
@@ -29,6 +36,8 @@ for code in $(cat "$languages"); do
   grep -q "^\"Language: $code\\\\n\"" "$po/$code.po" || fail "po/$code.po does not say Language: $code"
   msgcmp "$po/$code.po" "$po/pelmora.pot" 2>"$work/missing" ||
     { cat "$work/missing" >&2; fail "po/$code.po is not complete: the texts above are untranslated or fuzzy"; }
+  references "$po/$code.po" | diff -u "$work/references" - >"$work/diff" ||
+    { cat "$work/diff" >&2; fail "po/$code.po's entries do not say where they go (#:) as the template's do: make update-po"; }
 done
 
 "$tool" "$work/pelmora.pot" "$source/web/texts.js" "$cmake_texts"
