@@ -42,6 +42,10 @@ pelmora_language(en English)
 pelmora_language(de German)
 pelmora_language(fr French)
 pelmora_language(es Spanish)
+pelmora_language(it Italian)
+pelmora_language(pt_BR "Brazilian Portuguese")
+pelmora_language(pl Polish)
+pelmora_language(nl Dutch)
 
 # The languages beside English: the desktop entries, the metainfo and the
 # site have words in each.
