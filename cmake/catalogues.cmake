@@ -210,6 +210,103 @@ ${framework}    },
 ${levels}")
 endfunction()
 
+# Whether a context is a text of the course's tables (the framework's, a
+# level's, a fraction's words): those a level's program shows.
+function(pelmora_course_context context out)
+  set(course FALSE)
+  if(context MATCHES "^(framework|level[0-9]+|fraction)\\." AND NOT context MATCHES "^level[0-9]+\\.about$")
+    set(course TRUE)
+  endif()
+  set(${out} ${course} PARENT_SCOPE)
+endfunction()
+
+# The browser's levels carry English's texts only, and the page gives them
+# the chosen language's beside them (its course-<code>.js), so that a
+# level's script does not grow with every language: the tables of that
+# language are filled at the start from its texts, which come in the order
+# of the template's entries. This file, made of the template, knows each
+# entry's place in the tables.
+function(pelmora_write_page_language out)
+  set(assign "")
+  set(errors "")
+  set(index 0)
+  set(levels "")
+  foreach(context IN LISTS POT_CONTEXTS)
+    pelmora_course_context("${context}" course)
+    if(NOT course)
+      continue()
+    endif()
+    if(context MATCHES "^framework\\.graphErrorMessage\\.([A-Za-z]+)$")
+      if(CMAKE_MATCH_1 STREQUAL "other")
+        set(other "texts[${index}]")
+      else()
+        string(APPEND errors "    case ${CMAKE_MATCH_1}: return Said[${index}];\n")
+      endif()
+    elseif(context MATCHES "^framework\\.([A-Za-z]+)$")
+      string(APPEND assign "  PageTexts.framework.${CMAKE_MATCH_1} = texts[${index}];\n")
+    elseif(context MATCHES "^level([0-9]+)\\.([A-Za-z]+)\\.(before|word|after)$")
+      string(APPEND assign "  PageLevel${CMAKE_MATCH_1}Texts.${CMAKE_MATCH_2}.${CMAKE_MATCH_3} = texts[${index}];\n")
+    elseif(context MATCHES "^level([0-9]+)\\.([A-Za-z]+)$")
+      string(APPEND assign "  PageLevel${CMAKE_MATCH_1}Texts.${CMAKE_MATCH_2} = texts[${index}];\n")
+      if(NOT CMAKE_MATCH_1 IN_LIST levels)
+        list(APPEND levels ${CMAKE_MATCH_1})
+      endif()
+    elseif(context MATCHES "^fraction\\.([0-9])/([0-9])$")
+      string(APPEND assign "  Fractions[${CMAKE_MATCH_1}][${CMAKE_MATCH_2}] = texts[${index}];\n")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(tables "")
+  foreach(n IN LISTS levels)
+    string(APPEND tables "Level${n}Texts PageLevel${n}Texts;\n")
+  endforeach()
+  pelmora_write_if_changed(${out}
+"// The course in the language the page gives beside the level (the
+// browser's build): its tables, filled at the start from the language's
+// texts in the order of the template's entries, as the site's
+// course-<code>.js holds them. Made by the build of po/pelmora.pot
+// (cmake/catalogues.cmake): edit the template's English, not this file.
+#include \"course_texts.h\"
+#include \"pelmora/graphics.h\"
+
+namespace {
+
+const char* const* Said = nullptr;
+const char* Fractions[10][10] = {};
+const char* OtherError = \"\";
+
+FractionWords FractionWordsOf(int n, int d) {
+  const char* words = n >= 0 && n < 10 && d >= 0 && d < 10 ? Fractions[n][d] : nullptr;
+  return {words ? words : \"\"};
+}
+
+const char* GraphErrorMessage(int code) {
+  switch (code) {
+${errors}    default: return OtherError;
+  }
+}
+
+}  // namespace
+
+CourseTexts PageTexts;
+${tables}
+extern const int PageTextCount = ${index};
+
+void TakePageTexts(const char* code, const char* const* texts) {
+  Said = texts;
+  OtherError = ${other};
+  PageTexts.code = code;
+  PageTexts.framework.graphErrorMessage = GraphErrorMessage;
+  PageLevel3Texts.words = FractionWordsOf;
+  PageLevel4Texts.words = FractionWordsOf;
+${assign}}
+")
+endfunction()
+
+pelmora_read_po(${PELMORA_POT} POT)
+set(PELMORA_PAGE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/generated/languages/page_language.cpp)
+pelmora_write_page_language(${PELMORA_PAGE_LANGUAGE_FILE})
+
 set(PELMORA_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/languages/english.cpp)
 set(key_hints "")
 foreach(code IN LISTS PELMORA_TRANSLATIONS)
@@ -231,6 +328,16 @@ foreach(code IN LISTS PELMORA_TRANSLATIONS)
   set(file ${CMAKE_BINARY_DIR}/generated/languages/${code}.cpp)
   pelmora_write_language_tables(${code} ${name} ${file})
   list(APPEND PELMORA_LANGUAGE_FILES ${file})
+  # Its texts for the page, in the template's order (course-<code>.js).
+  set(texts "")
+  foreach(context IN LISTS PO_${code}_CONTEXTS)
+    pelmora_course_context("${context}" course)
+    if(course)
+      pelmora_po_written("${PO_${code}_${context}}" text)
+      string(APPEND texts "  \"${text}\",\n")
+    endif()
+  endforeach()
+  set(PELMORA_COURSE_TEXTS_${code} "${texts}")
   set(hint "")
   foreach(part oneLine stacked.1 stacked.2 stacked.3)
     pelmora_po_written("${PO_${code}_keyHint.${part}}" text_${part})

@@ -139,6 +139,9 @@ const CourseTexts& CourseTextsFor(const char* code);
 // The texts in use, chosen once at the start, and their place.
 extern const CourseTexts* Texts;
 extern int TextsIndex;
+// Chooses them: the language of that code, English's for one the program
+// does not have (nor, in the browser, the page gives).
+void ChooseCourseLanguage(const char* code);
 
 // Each level's texts in the language in use.
 const Level1Texts& TextsOfLevel1();
