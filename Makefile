@@ -10,6 +10,9 @@
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
 # make bench-web          the browser: start over a slow line, bytes, processor, Lighthouse
+# make pot                po/pelmora.pot made again of the English texts
+# make update-po          every po/<code>.po brought to the template (msgmerge):
+#                         a changed English text shows fuzzy there
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
@@ -37,7 +40,7 @@ PORT ?= 8000
 HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web web serve
+.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web web serve pot update-po
 
 all: build
 
@@ -63,6 +66,12 @@ run: build
 
 test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+pot: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pot
+
+update-po: pot
+	@cmake -DPO_DIR=$(CURDIR)/po -P cmake/update_po.cmake
 
 snapshots: build
 	scripts/make-snapshots $(BUILD)/bin docs/images

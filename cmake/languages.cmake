@@ -15,32 +15,21 @@ endif()
 set(seen "")
 set(lines "")
 foreach(code IN LISTS PELMORA_LANGUAGES)
-  if(NOT code MATCHES "^[a-z][a-z][a-z]?$")
+  if(NOT code MATCHES "^[a-z][a-z][a-z]?(_[A-Z][A-Z])?$")
     message(FATAL_ERROR "PELMORA_LANGUAGES (cmake/levels.cmake): \"${code}\" is not a "
-      "language's code as PELMORA_LANGUAGE takes them (two or three small letters)")
+      "language's code as PELMORA_LANGUAGE and gettext take them (two or three small letters, "
+      "and for a country's own form _ and its two capitals: pt_BR)")
   endif()
   if(code IN_LIST seen)
     message(FATAL_ERROR "PELMORA_LANGUAGES (cmake/levels.cmake) names ${code} twice")
   endif()
   list(APPEND seen ${code})
-  set(name "${PELMORA_LANGUAGE_NAME_${code}}")
-  if(NOT name MATCHES "^[A-Z][A-Za-z]*$")
-    message(FATAL_ERROR "The language ${code} has no name for its texts: "
-      "PELMORA_LANGUAGE_NAME_${code} in cmake/levels.cmake (as German for the tables "
-      "GermanTexts ... in languages/german.cpp)")
+  if(NOT PELMORA_LANGUAGE_NAME_${code} MATCHES "^[A-Z][A-Za-z ]*$")
+    message(FATAL_ERROR "The language ${code} has no English name: "
+      "pelmora_language(${code} <name>) in cmake/levels.cmake, as pelmora_language(de German)")
   endif()
-  if(NOT code STREQUAL "en")
-    if(NOT DEFINED PELMORA_LEVEL_WORD_${code})
-      message(FATAL_ERROR "The language ${code} has no word for a level: "
-        "PELMORA_LEVEL_WORD_${code} in cmake/levels.cmake")
-    endif()
-    foreach(n IN LISTS PELMORA_LEVELS)
-      if(NOT DEFINED PELMORA_LEVEL_ABOUT_${n}_${code})
-        message(FATAL_ERROR "The language ${code} has no line for Level ${n}: "
-          "PELMORA_LEVEL_ABOUT_${n}_${code} in cmake/levels.cmake")
-      endif()
-    endforeach()
-  endif()
+  # The name of its tables: GermanTexts, BrazilianPortugueseTexts ...
+  string(REPLACE " " "" name "${PELMORA_LANGUAGE_NAME_${code}}")
   list(APPEND lines "  X(${code}, ${name})")
 endforeach()
 list(JOIN lines " \\\n" lines)

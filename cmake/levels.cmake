@@ -25,43 +25,38 @@ set(PELMORA_LEVEL_LESSON_PAGES_2 3)
 set(PELMORA_LEVEL_LESSON_PAGES_3 6)
 set(PELMORA_LEVEL_LESSON_PAGES_4 5)
 
-# The course's languages, English first, as PELMORA_LANGUAGE names them,
-# each with the name of its texts: languages/<name>.cpp, lower case, holds
-# its tables <Name>Texts, <Name>Level1Texts ... The setting and the locale,
-# the course's tables, the tests and the site take them from here
-# (cmake/languages.cmake makes them into the build's course_languages.h).
-set(PELMORA_LANGUAGES en de fr es)
-set(PELMORA_LANGUAGE_NAME_en English)
-set(PELMORA_LANGUAGE_NAME_de German)
-set(PELMORA_LANGUAGE_NAME_fr French)
-set(PELMORA_LANGUAGE_NAME_es Spanish)
+# The course's languages, English first, one line each: its code, as
+# PELMORA_LANGUAGE and the locale name it (gettext's ll or ll_CC: de,
+# pt_BR), and its name in English. A language's texts are its catalogue,
+# po/<code>.po (English's are the sources'); the setting and the locale,
+# the course's tables, the tests, the desktop entries, the metainfo and the
+# site take it from here (cmake/languages.cmake makes the list into the
+# build's course_languages.h, cmake/catalogues.cmake the catalogues into
+# tables).
+set(PELMORA_LANGUAGES "")
+macro(pelmora_language code name)
+  list(APPEND PELMORA_LANGUAGES ${code})
+  set(PELMORA_LANGUAGE_NAME_${code} "${name}")
+endmacro()
+pelmora_language(en English)
+pelmora_language(de German)
+pelmora_language(fr French)
+pelmora_language(es Spanish)
+pelmora_language(it Italian)
+pelmora_language(pt_BR "Brazilian Portuguese")
+pelmora_language(pl Polish)
+pelmora_language(nl Dutch)
 
 # The languages beside English: the desktop entries, the metainfo and the
 # site have words in each.
 set(PELMORA_TRANSLATIONS ${PELMORA_LANGUAGES})
 list(REMOVE_ITEM PELMORA_TRANSLATIONS en)
 
-# The word a level is called by, before its number, in each language: the
-# desktop entries' names ("Pelmora (Stufe 2)") and the metainfo's captions.
+# The word a level is called by, before its number, in English: the
+# desktop entries' names ("Pelmora (Level 2)") and the metainfo's captions.
+# The other languages' are their catalogues' (levelN.title,
+# metainfo.caption).
 set(PELMORA_LEVEL_WORD "Level")
-set(PELMORA_LEVEL_WORD_de "Stufe")
-set(PELMORA_LEVEL_WORD_fr "niveau")
-set(PELMORA_LEVEL_WORD_es "nivel")
-
-# The same lines in the course's other languages: the desktop entries'
-# comments, the metainfo's captions and the site's list in that language.
-set(PELMORA_LEVEL_ABOUT_1_de "Was ein Bruch ist: Zähler und Nenner")
-set(PELMORA_LEVEL_ABOUT_2_de "Der Bruchteil eines Ganzen, das in Teile geteilt ist")
-set(PELMORA_LEVEL_ABOUT_3_de "Brüche in Worten lesen und schreiben")
-set(PELMORA_LEVEL_ABOUT_4_de "Gleichnamige Brüche addieren und subtrahieren")
-set(PELMORA_LEVEL_ABOUT_1_fr "Ce qu'est une fraction : le numérateur et le dénominateur")
-set(PELMORA_LEVEL_ABOUT_2_fr "La fraction d'un objet partagé en parts")
-set(PELMORA_LEVEL_ABOUT_3_fr "Lire et écrire les fractions en lettres")
-set(PELMORA_LEVEL_ABOUT_4_fr "Additionner et soustraire des fractions de même dénominateur")
-set(PELMORA_LEVEL_ABOUT_1_es "Qué es una fracción: el numerador y el denominador")
-set(PELMORA_LEVEL_ABOUT_2_es "La fracción de un objeto dividido en partes")
-set(PELMORA_LEVEL_ABOUT_3_es "Leer y escribir fracciones con palabras")
-set(PELMORA_LEVEL_ABOUT_4_es "Sumar y restar fracciones con el mismo denominador")
 
 # The levels' lines in one sentence: each level's name as `name` makes it of
 # its number (N), then `between`, then its line ("Level 1 teaches what a

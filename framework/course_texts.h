@@ -1,5 +1,6 @@
-// Every word the course shows, in one file per language (languages/*.cpp):
-// its framework's texts and those of each level, each level's in a table of
+// Every word the course shows, English's in languages/english.cpp and each
+// other language's made by the build of its catalogue po/<code>.po: its
+// framework's texts and those of each level, each level's in a table of
 // its own, so that a level's program carries only its own. Texts are UTF-8. A text of several lines holds them separated by '\n':
 // each line is drawn where the English line of the same place is, and the
 // lines after it follow a line step apart, so a translation may take more
@@ -14,18 +15,18 @@
 // trailing blanks, which are not drawn; its earlier lines, if any, come
 // before it. `after` continues on the same line; its later lines follow.
 struct SplitLine {
-  const char* before;
-  const char* word;
-  const char* after;
+  const char* before = "";
+  const char* word = "";
+  const char* after = "";
 };
 
 // A fraction in words as Level 3's problems write it: the pieces are drawn
 // one after the other, abutting ("three-" "fifth" "s"); an empty piece is
-// not drawn.
+// not drawn. A language made of its catalogue has the words in one piece.
 struct FractionWords {
-  const char* numeral;
-  const char* denominator;
-  const char* ending;
+  const char* numeral = "";
+  const char* denominator = "";
+  const char* ending = "";
 };
 
 struct FrameworkTexts {
@@ -49,6 +50,7 @@ struct FrameworkTexts {
 };
 
 struct Level1Texts {
+  const char* title;            // the title screen's first line
   const char* fractionPage;     // up to the stacked 3/5
   const char* fractionMeaning;  // after it, up to the word taught
   SplitLine fractionCalled;
@@ -66,6 +68,7 @@ struct Level1Texts {
 };
 
 struct Level2Texts {
+  const char* title;            // the title screen's first line
   const char* backgroundPage;
   const char* exampleHeading;
   const char* exampleSaid;      // under the pentagon, before the fraction
@@ -84,6 +87,7 @@ struct Level2Texts {
 };
 
 struct Level3Texts {
+  const char* title;            // the title screen's first line
   const char* overviewPage;     // up to the stacked 3/5
   const char* overviewSaid;     // after it
   const char* writingRule;
@@ -100,6 +104,7 @@ struct Level3Texts {
 };
 
 struct Level4Texts {
+  const char* title;            // the title screen's first line
   const char* overviewPage;
   SplitLine commonDenominator;
   const char* exampleHeading;
@@ -134,6 +139,9 @@ const CourseTexts& CourseTextsFor(const char* code);
 // The texts in use, chosen once at the start, and their place.
 extern const CourseTexts* Texts;
 extern int TextsIndex;
+// Chooses them: the language of that code, English's for one the program
+// does not have (nor, in the browser, the page gives).
+void ChooseCourseLanguage(const char* code);
 
 // Each level's texts in the language in use.
 const Level1Texts& TextsOfLevel1();

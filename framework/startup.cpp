@@ -49,8 +49,7 @@ void AbortWithGraphError(const char* what) {
 
 void StartGraphics() {
   // Chosen first: a failed start-up speaks the pupil's language too.
-  TextsIndex = CourseLanguageIndex(CourseLanguage());
-  Texts = CourseLanguages[TextsIndex];
+  ChooseCourseLanguage(CourseLanguage());
   for (const RegisteredImage& driver : DriverTable)
     if (RegisterBGIdriver(driver.image) < 0) AbortWithGraphError(driver.name);
   for (const RegisteredImage& font : FontTable)

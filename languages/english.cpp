@@ -39,6 +39,7 @@ extern constinit const CourseTexts EnglishTexts = {
 };
 
 extern constinit const Level1Texts EnglishLevel1Texts = {
+    .title = "Pelmora (Level 1)",
     .fractionPage = "Background:\n"
                     "If there are 5 kids in a group and\n"
                     "3 of them have black hair, we can\n"
@@ -69,6 +70,7 @@ extern constinit const Level1Texts EnglishLevel1Texts = {
 };
 
 extern constinit const Level2Texts EnglishLevel2Texts = {
+    .title = "Pelmora (Level 2)",
     .backgroundPage = "Background:\n"
                       "In the preceeding section, we learned\n"
                       "how to determine what fraction of a\n"
@@ -96,6 +98,7 @@ extern constinit const Level2Texts EnglishLevel2Texts = {
 };
 
 extern constinit const Level3Texts EnglishLevel3Texts = {
+    .title = "Pelmora (Level 3)",
     .overviewPage = "Overview:\n"
                     "In this set of tutorials, we will\n"
                     "learn how to read, write and say\n"
@@ -128,6 +131,7 @@ extern constinit const Level3Texts EnglishLevel3Texts = {
 };
 
 extern constinit const Level4Texts EnglishLevel4Texts = {
+    .title = "Pelmora (Level 4)",
     .overviewPage = "Overview:\n"
                     "In this section, we will learn how to\n"
                     "add and subtract fractions that have\n"

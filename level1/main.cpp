@@ -1,10 +1,11 @@
 // Level 1 of the course: one straight script over the tutor framework.
+#include "course_texts.h"
 #include "framework.h"
 #include "level1.h"
 
 int main() {
   StartGraphics();
-  ShowTitleScreen("Pelmora (Level 1)");
+  ShowTitleScreen(TextsOfLevel1().title);
   ShowLevel1Lessons();
   RunLevel1Problems();
   ShowScoreSummary();

@@ -1,10 +1,11 @@
 // Level 2 of the course: one straight script over the tutor framework.
+#include "course_texts.h"
 #include "framework.h"
 #include "level2.h"
 
 int main() {
   StartGraphics();
-  ShowTitleScreen("Pelmora (Level 2)");
+  ShowTitleScreen(TextsOfLevel2().title);
   ShowLevel2Lessons();
   RunLevel2Problems();
   ShowScoreSummary();

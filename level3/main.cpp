@@ -1,10 +1,11 @@
 // Level 3 of the course: one straight script over the tutor framework.
+#include "course_texts.h"
 #include "framework.h"
 #include "level3.h"
 
 int main() {
   StartGraphics();
-  ShowTitleScreen("Pelmora (Level 3)");
+  ShowTitleScreen(TextsOfLevel3().title);
   ShowLevel3Lessons();
   RunLevel3Problems();
   ShowScoreSummary();

@@ -1,10 +1,11 @@
 // Level 4 of the course: one straight script over the tutor framework.
+#include "course_texts.h"
 #include "framework.h"
 #include "level4.h"
 
 int main() {
   StartGraphics();
-  ShowTitleScreen("Pelmora (Level 4)");
+  ShowTitleScreen(TextsOfLevel4().title);
   ShowLevel4Lessons();
   RunLevel4Problems();
   ShowScoreSummary();

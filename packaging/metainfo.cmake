@@ -6,13 +6,25 @@
 # As a script: cmake -DOUT=... -DID=... -DHOMEPAGE=... -P metainfo.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/levels.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/po_reader.cmake)
 
 set(PELMORA_SUMMARY "Graphical course on fractions for young pupils")
-# A summary in each of the course's other languages (PELMORA_TRANSLATIONS),
-# and the description in description.<code>.
-set(PELMORA_SUMMARY_de "Grafischer Kurs über Brüche für junge Schüler")
-set(PELMORA_SUMMARY_fr "Cours graphique sur les fractions pour les jeunes élèves")
-set(PELMORA_SUMMARY_es "Curso gráfico de fracciones para alumnos pequeños")
+# Each screenshot's caption: {n} the level's number, {about} its line.
+set(PELMORA_SCREENSHOT_CAPTION "${PELMORA_LEVEL_WORD} {n} – {about}")
+
+# The languages' names in one English list: "English, German and French".
+function(pelmora_languages_list out)
+  set(names "")
+  foreach(code IN LISTS PELMORA_LANGUAGES)
+    list(APPEND names "${PELMORA_LANGUAGE_NAME_${code}}")
+  endforeach()
+  list(POP_BACK names last)
+  list(JOIN names ", " text)
+  if(text)
+    set(text "${text} and ")
+  endif()
+  set(${out} "${text}${last}" PARENT_SCOPE)
+endfunction()
 
 # A description file, the levels' lines filled in where it says @LEVELS_TEXT@
 # (the English one; a translation keeps its own words).
@@ -20,18 +32,15 @@ function(pelmora_read_description file out)
   file(READ ${file} text)
   pelmora_levels_sentence("Level N" " " sentence)
   pelmora_wrap("${sentence}" LEVELS_TEXT)
+  # Wrapped as the levels' sentence is: the list grows with the languages.
+  pelmora_languages_list(languages)
+  pelmora_wrap("${languages}" LANGUAGES_TEXT)
   string(CONFIGURE "${text}" text @ONLY)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The paragraphs of a description file as <p> elements, of language `lang`
-# (none for English).
-function(pelmora_description_xml file lang out)
-  pelmora_read_description(${file} text)
-  # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
-  string(ASCII 31 aside)
-  string(REPLACE ";" "${aside}" text "${text}")
-  string(REGEX REPLACE "\n\n+" ";" paragraphs "${text}")
+# Paragraphs as <p> elements, of language `lang` (none for English).
+function(pelmora_paragraphs_xml paragraphs lang out)
   set(attribute "")
   if(lang)
     set(attribute " xml:lang=\"${lang}\"")
@@ -40,26 +49,64 @@ function(pelmora_description_xml file lang out)
   foreach(paragraph IN LISTS paragraphs)
     string(STRIP "${paragraph}" paragraph)
     pelmora_xml_escape("${paragraph}" paragraph)
-    string(REPLACE "${aside}" ";" paragraph "${paragraph}")
+    string(REPLACE "${PELMORA_PO_ASIDE}" ";" paragraph "${paragraph}")
     string(REPLACE "\n" " " paragraph "${paragraph}")
     string(APPEND xml "    <p${attribute}>${paragraph}</p>\n")
   endforeach()
   set(${out} "${xml}" PARENT_SCOPE)
 endfunction()
 
+# The English description file's paragraphs as <p> elements.
+function(pelmora_description_xml file out)
+  pelmora_read_description(${file} text)
+  # A semicolon would split CMake's list of paragraphs: kept aside meanwhile.
+  string(REPLACE ";" "${PELMORA_PO_ASIDE}" text "${text}")
+  string(REGEX REPLACE "\n\n+" ";" paragraphs "${text}")
+  pelmora_paragraphs_xml("${paragraphs}" "" xml)
+  set(${out} "${xml}" PARENT_SCOPE)
+endfunction()
+
+# A translation's text of the metainfo, from its catalogue as the build read
+# it (cmake/catalogues.cmake), or read here when this file runs as a script.
+function(pelmora_metainfo_text lang context out)
+  if(NOT DEFINED PO_${lang}_CONTEXTS)
+    set(po_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../po)
+    pelmora_language_texts(${po_dir}/pelmora.pot ${po_dir}/${lang}.po PO_${lang})
+    foreach(name IN LISTS PO_${lang}_CONTEXTS)
+      set(PO_${lang}_${name} "${PO_${lang}_${name}}" PARENT_SCOPE)
+    endforeach()
+    set(PO_${lang}_CONTEXTS "${PO_${lang}_CONTEXTS}" PARENT_SCOPE)
+  endif()
+  pelmora_po_text("${PO_${lang}_${context}}" text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(pelmora_write_metainfo out id homepage)
   set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(ID ${id})
   set(SUMMARY_XML "  <summary>${PELMORA_SUMMARY}</summary>\n")
-  pelmora_description_xml(${here}/description "" DESCRIPTION_XML)
+  pelmora_description_xml(${here}/description DESCRIPTION_XML)
+  string(REGEX MATCHALL "<p>" english_paragraphs "${DESCRIPTION_XML}")
+  list(LENGTH english_paragraphs paragraph_count)
+  # The languages, each by its own name, in the translations' description.
+  set(names "English")
   foreach(lang IN LISTS PELMORA_TRANSLATIONS)
-    if(NOT DEFINED PELMORA_SUMMARY_${lang} OR NOT EXISTS ${here}/description.${lang})
-      message(FATAL_ERROR "The language ${lang} (PELMORA_LANGUAGES, cmake/levels.cmake) has no "
-        "summary for the metainfo (PELMORA_SUMMARY_${lang}, packaging/metainfo.cmake) or no "
-        "description (packaging/description.${lang})")
-    endif()
-    string(APPEND SUMMARY_XML "  <summary xml:lang=\"${lang}\">${PELMORA_SUMMARY_${lang}}</summary>\n")
-    pelmora_description_xml(${here}/description.${lang} ${lang} translated)
+    pelmora_metainfo_text(${lang} page.languageName name)
+    list(APPEND names "${name}")
+  endforeach()
+  list(JOIN names ", " names)
+  foreach(lang IN LISTS PELMORA_TRANSLATIONS)
+    pelmora_metainfo_text(${lang} metainfo.summary summary)
+    pelmora_xml_escape("${summary}" summary)
+    string(APPEND SUMMARY_XML "  <summary xml:lang=\"${lang}\">${summary}</summary>\n")
+    set(paragraphs "")
+    foreach(p RANGE 1 ${paragraph_count})
+      pelmora_metainfo_text(${lang} description.paragraph${p} paragraph)
+      string(REPLACE "{languages}" "${names}" paragraph "${paragraph}")
+      string(REPLACE ";" "${PELMORA_PO_ASIDE}" paragraph "${paragraph}")
+      list(APPEND paragraphs "${paragraph}")
+    endforeach()
+    pelmora_paragraphs_xml("${paragraphs}" ${lang} translated)
     string(APPEND DESCRIPTION_XML "${translated}")
   endforeach()
 
@@ -76,13 +123,16 @@ function(pelmora_write_metainfo out id homepage)
       endif()
       # "Level 2 – The fraction of one object cut into sections", and so
       # in each language.
-      pelmora_xml_escape("${PELMORA_LEVEL_WORD} ${n} – ${PELMORA_LEVEL_ABOUT_${n}}" caption)
+      string(REPLACE "{n}" "${n}" caption "${PELMORA_SCREENSHOT_CAPTION}")
+      string(REPLACE "{about}" "${PELMORA_LEVEL_ABOUT_${n}}" caption "${caption}")
+      pelmora_xml_escape("${caption}" caption)
       set(captions "      <caption>${caption}</caption>\n")
       foreach(lang IN LISTS PELMORA_TRANSLATIONS)
-        string(SUBSTRING "${PELMORA_LEVEL_WORD_${lang}}" 0 1 first)
-        string(SUBSTRING "${PELMORA_LEVEL_WORD_${lang}}" 1 -1 rest)
-        string(TOUPPER "${first}" first)
-        pelmora_xml_escape("${first}${rest} ${n} – ${PELMORA_LEVEL_ABOUT_${n}_${lang}}" caption)
+        pelmora_metainfo_text(${lang} metainfo.caption caption)
+        pelmora_metainfo_text(${lang} level${n}.about about)
+        string(REPLACE "{n}" "${n}" caption "${caption}")
+        string(REPLACE "{about}" "${about}" caption "${caption}")
+        pelmora_xml_escape("${caption}" caption)
         string(APPEND captions "      <caption xml:lang=\"${lang}\">${caption}</caption>\n")
       endforeach()
       string(APPEND SCREENSHOTS_XML

@@ -12,6 +12,9 @@
   const level = new URLSearchParams(location.search).get("level") || "";
   const settings = site.settingsOf(location.search);
   const script = "pelmora" + level + ".js";
+  // The level carries English's texts; another language's come beside it.
+  const language = PelmoraTexts.chosen(settings);
+  const languageScript = language === "en" ? "" : "course-" + language + ".js";
   const output = [];
   let running = false;
   let ended = false;
@@ -24,7 +27,6 @@
   site.carrySettings(settings);
   // The page in the level's language; the level gets it even when the
   // address names none (the browser's own), without adding it there.
-  const language = PelmoraTexts.chosen(settings);
   const said = PelmoraTexts.show(language);
   document.getElementById("fullscreen").textContent = said.fullScreen;
   const controls = PelmoraControls({ settings, settingsChanged, said, isRunning: () => running });
@@ -54,20 +56,20 @@
   document.getElementById("level-name").textContent = say("levelHeading");
   loading.textContent = say("loadingLevel");
 
-  // Why the level's script did not come: asked again of the server, which
-  // says whether the file is there and as what it is sent.
-  async function whyNotLoaded() {
-    if (location.protocol === "file:") return say("notInFolder");
+  // Why a script of the level's did not come: asked again of the server,
+  // which says whether the file is there and as what it is sent.
+  async function whyNotLoaded(script) {
+    if (location.protocol === "file:") return say("notInFolder", { script });
     let response;
     try {
       response = await fetch(script, { method: "HEAD", cache: "no-store" });
     } catch {
-      return say("noNetwork");
+      return say("noNetwork", { script });
     }
-    if (!response.ok) return say("serverAnswered", { answer: `${response.status} ${response.statusText}` });
+    if (!response.ok) return say("serverAnswered", { answer: `${response.status} ${response.statusText}`, script });
     const type = (response.headers.get("Content-Type") || "no type").split(";")[0];
-    if (!/javascript|ecmascript/i.test(type)) return say("wrongType", { type });
-    return say("refused");
+    if (!/javascript|ecmascript/i.test(type)) return say("wrongType", { type, script });
+    return say("refused", { script });
   }
 
   // The program's lines tell why it did not start: a refused setting names
@@ -83,8 +85,10 @@
   }
 
   window.addEventListener("error", (event) => {
-    if (event.filename && event.filename.endsWith("/" + script) && !running)
-      fail(say("damaged", { reason: event.message }));
+    const file = event.filename || "";
+    const ours = [script, languageScript].find((name) => name && file.endsWith("/" + name));
+    if (ours && !running)
+      fail(say("damaged", { reason: event.message, script: ours }));
     else if (running)
       fail(say("stopped", { reason: event.message }));
   });
@@ -118,7 +122,10 @@
 
   window.Module = {
     canvas: document.getElementById("canvas"),
-    preRun: [() => Object.assign(Module.ENV, { PELMORA_LANGUAGE: language }, settings)],
+    preRun: [() => {
+      Object.assign(Module.ENV, { PELMORA_LANGUAGE: language }, settings);
+      if (languageScript) Module.FS.writeFile("/course-texts", window.PelmoraCourseTexts);
+    }],
     onRuntimeInitialized: () => {
       running = true;
     },
@@ -160,8 +167,13 @@
     },
   };
 
-  const tag = document.createElement("script");
-  tag.src = script;
-  tag.onerror = () => whyNotLoaded().then(fail);
-  document.body.appendChild(tag);
+  function load(name, then) {
+    const tag = document.createElement("script");
+    tag.src = name;
+    tag.onload = then;
+    tag.onerror = () => whyNotLoaded(name).then(fail);
+    document.body.appendChild(tag);
+  }
+  if (languageScript) load(languageScript, () => load(script));
+  else load(script);
 })();

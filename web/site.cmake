@@ -1,5 +1,6 @@
 # The static site: the list of levels, the page that plays one, each level
-# that is built (one script each, its WebAssembly inside), the icons and the
+# that is built (one script each, its WebAssembly inside), each language's
+# texts for the levels (course-<code>.js), the icons and the
 # manifest that make it installable, and last the service worker that keeps
 # it all for use offline, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
@@ -24,17 +25,31 @@ string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
 set(LEVEL_ITEMS "")
 foreach(n IN LISTS PELMORA_LEVELS)
   set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
-  foreach(lang IN LISTS PELMORA_TRANSLATIONS)
-    set(LEVEL_ABOUT_${n}_${lang} "${PELMORA_LEVEL_ABOUT_${n}_${lang}}")
-  endforeach()
   string(APPEND LEVEL_ITEMS
     "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\">"
     "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
     "      <span class=\"what\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></a></li>\n")
 endforeach()
+# The page's words beside English, as the build read the catalogues
+# (cmake/catalogues.cmake).
+set(TRANSLATED_WORDS "${PELMORA_PAGE_WORDS}")
+set(LANGUAGE_NAMES "${PELMORA_PAGE_NAMES}")
 foreach(page ${site_made})
   configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${site_dir}/${page} @ONLY)
   list(APPEND site_outputs ${site_dir}/${page})
+endforeach()
+
+# Each language's texts for the levels, which carry English's alone: the
+# page loads the chosen one's before the level (play.js).
+foreach(code IN LISTS PELMORA_TRANSLATIONS)
+  pelmora_write_if_changed(${site_dir}/course-${code}.js
+"// The course's texts in ${PELMORA_LANGUAGE_NAME_${code}}, for the levels: made by the build of
+// po/${code}.po, each at its place in the template's order.
+\"use strict\";
+var PelmoraCourseTexts = [
+${PELMORA_COURSE_TEXTS_${code}}].join(\"\\0\") + \"\\0\";
+")
+  list(APPEND site_outputs ${site_dir}/course-${code}.js)
 endforeach()
 
 pelmora_icons(icons ${site_dir} icon- ${icon_sizes})

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "key_hint_words.h"
 #include "raster.h"
 #include "stroke_font.h"
 
@@ -14,26 +15,12 @@ constexpr int kLineGap = 4;
 constexpr int kMargin = 8;  // from the picture and the screen's edges
 constexpr int kColour = 7;  // light grey: seen, and quieter than the picture
 
-// The keys by the names printed on the keyboards of each language.
-struct HintTexts {
-  std::string_view language;
-  std::array<std::string_view, 1> one_line;
-  std::array<std::string_view, 3> stacked;
-};
-
+// The keys by the names printed on the keyboards of each language: the
+// English, then each catalogue's.
+using HintTexts = KeyHintWords;
 constexpr HintTexts kHints[] = {
-    {"en",
-     {"Leave: Ctrl+Q or Ctrl+Break     Window: Alt+Enter"},
-     {"Leave: Ctrl+Q", "or Ctrl+Break", "Window: Alt+Enter"}},
-    {"de",
-     {"Beenden: Strg+Q oder Strg+Pause     Fenster: Alt+Eingabe"},
-     {"Beenden: Strg+Q", "oder Strg+Pause", "Fenster: Alt+Eingabe"}},
-    {"fr",
-     {"Quitter : Ctrl+Q ou Ctrl+Pause     Fenêtre : Alt+Entrée"},
-     {"Quitter : Ctrl+Q", "ou Ctrl+Pause", "Fenêtre : Alt+Entrée"}},
-    {"es",
-     {"Salir: Ctrl+Q o Ctrl+Pausa     Ventana: Alt+Intro"},
-     {"Salir: Ctrl+Q", "o Ctrl+Pausa", "Ventana: Alt+Intro"}},
+    kEnglishKeyHint,
+#include "key_hints.inc"
 };
 
 const HintTexts& HintsIn(std::string_view language) {

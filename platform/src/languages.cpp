@@ -5,13 +5,21 @@
 namespace pelmora {
 namespace {
 
-// "de_DE.UTF-8@euro" -> "de"; empty when the language is not offered.
+// The language's part of a code or locale name: "pt" of "pt_BR".
+std::string_view LanguageOf(std::string_view name) { return name.substr(0, name.find('_')); }
+
+// The course's code for a locale name, empty when its language is not
+// offered: its own country's form ("pt_BR.UTF-8" -> "pt_BR"), else the
+// language's ("de_AT.UTF-8@euro" -> "de"), else another country's form of
+// it ("pt_PT" -> "pt_BR"), which reads better to its speakers than English.
 std::string_view Offered(std::string_view locale) {
-  const std::size_t end = locale.find_first_of("_.@");
-  const std::string_view language(locale.data(),
-                                  end == std::string_view::npos ? locale.size() : end);
+  const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
   for (std::string_view code : LanguageCodes())
-    if (language == code) return code;
+    if (name == code) return code;
+  for (std::string_view code : LanguageCodes())
+    if (LanguageOf(name) == code) return code;
+  for (std::string_view code : LanguageCodes())
+    if (LanguageOf(name) == LanguageOf(code)) return code;
   return {};
 }
 

@@ -19,8 +19,16 @@ const LanguageSaid kSaid[] = {
 }  // namespace
 
 const std::vector<SaidFraction>& SaidFractions(std::string_view code) {
-  for (const LanguageSaid& said : kSaid)
-    if (said.code == code) return said.fractions;
+  for (const LanguageSaid& said : kSaid) {
+    if (said.code != code) continue;
+    if (said.fractions.empty())
+      throw std::invalid_argument(
+          "the language " + std::string(code) + " has no fraction words for the tests: "
+          "tests/level3/words_" + std::string(code) +
+          ".inc is missing (each fraction N/D in words as the country's schools write it, "
+          "written by hand, one {n, d, \"text\"}, a row)");
+    return said.fractions;
+  }
   throw std::invalid_argument("no words for language " + std::string(code));
 }
 

@@ -29,7 +29,8 @@ TEST(LocaleLanguage, FollowsGettextsOrder) {
       {{{"LANG", "fr_CA"}}, "fr"},
       {{{"LANG", "es_ES.UTF-8@euro"}}, "es"},
       {{{"LANG", "es"}}, "es"},
-      {{{"LANG", "it_IT.UTF-8"}}, "en"},
+      // qaa: ISO 639's code for local use, which no language of the course takes.
+      {{{"LANG", "qaa_QA.UTF-8"}}, "en"},
       {{{"LANG", "C"}}, "en"},
       {{{"LANG", "C.UTF-8"}}, "en"},
       {{{"LANG", "POSIX"}}, "en"},
@@ -41,9 +42,9 @@ TEST(LocaleLanguage, FollowsGettextsOrder) {
       {{{"LANG", "de_DE"}, {"LC_ALL", "C"}}, "en"},
       // LANGUAGE first, its first entry we offer, but never over a C locale.
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}}, "fr"},
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:pt_BR:es_ES:fr"}}, "es"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "qaa:qab_QB:es_ES:fr"}}, "es"},
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, "de"},
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it"}}, "en"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "qaa"}}, "en"},
       {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},
       {{{"LANGUAGE", "fr"}}, "en"},
       {{{"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", "en_GB:de"}}, "en"},
@@ -58,6 +59,40 @@ TEST(LocaleLanguage, FollowsGettextsOrder) {
     for (const auto& [name, value] : c.env) shown += name + "=" + value + " ";
     env = &c.env;
     EXPECT_EQ(LocaleLanguage(get), c.language) << shown;
+  }
+}
+
+// Each language of the list from the locales that name it: its own code,
+// with an encoding and a modifier, and its language in another country's
+// form (pt_PT, es_AR) or none (pt), which take the list's language.
+TEST(LocaleLanguage, TakesEveryLanguageOfTheCourseFromItsLocales) {
+  for (const std::string code : kCourseLanguages) {
+    const std::string language = code.substr(0, code.find('_'));
+    static std::map<std::string, std::string> env;
+    const auto get = [](const char* name) -> const char* {
+      const auto found = env.find(name);
+      return found == env.end() ? nullptr : found->second.c_str();
+    };
+    // What another country's form takes: the language's own code when the
+    // list has it, else the list's first form of that language.
+    std::string fallback;
+    for (const std::string other : kCourseLanguages)
+      if (other == language || (fallback.empty() && other.substr(0, other.find('_')) == language))
+        fallback = other;
+    const std::pair<std::string, std::string> locales[] = {
+        {code + ".UTF-8", code},
+        {code + ".UTF-8@euro", code},
+        {language + "_QQ.UTF-8", fallback},
+        {language, fallback},
+    };
+    for (const auto& [locale, expected] : locales) {
+      env = {{"LANG", locale}};
+      EXPECT_EQ(LocaleLanguage(get), expected) << "LANG=" << locale;
+      env = {{"LANG", "C.UTF-8"}, {"LC_ALL", locale}};
+      EXPECT_EQ(LocaleLanguage(get), expected) << "LC_ALL=" << locale;
+      env = {{"LANG", "qaa_QA.UTF-8"}, {"LANGUAGE", "qaa:" + locale}};
+      EXPECT_EQ(LocaleLanguage(get), expected) << "LANGUAGE=qaa:" << locale;
+    }
   }
 }
 

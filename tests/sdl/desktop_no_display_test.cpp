@@ -53,7 +53,7 @@ TEST(Desktop, WithoutADisplayTheStartUpSpeaksTheLocalesLanguage) {
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}}, "fr"},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
       {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},
-      {{{"LANG", "it_IT.UTF-8"}}, "en"},
+      {{{"LANG", "qaa_QA.UTF-8"}}, "en"},  // ISO 639's code for local use
       {{{"LANG", "fr_FR.UTF-8"}, {"PELMORA_LANGUAGE", "es"}}, "es"},
   };
   for (const Case& c : cases) {

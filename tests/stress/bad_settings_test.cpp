@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "stress.h"
 
@@ -37,7 +41,8 @@ const BadSetting kBadSettings[] = {
     {"ClockWithTail", "PELMORA_CLOCK", "09:00:00.00pm", "PELMORA_CLOCK: \"09:00:00.00pm\""},
     {"UnknownWindow", "PELMORA_WINDOW", "maximised", "PELMORA_WINDOW: unknown value \"maximised\""},
     {"UnknownSound", "PELMORA_SOUND", "loud", "PELMORA_SOUND: unknown value \"loud\""},
-    {"UnknownLanguage", "PELMORA_LANGUAGE", "it", "PELMORA_LANGUAGE: unknown value \"it\""},
+    // ISO 639's code for local use, which no language of the course takes.
+    {"UnknownLanguage", "PELMORA_LANGUAGE", "qaa", "PELMORA_LANGUAGE: unknown value \"qaa\""},
     {"LanguageAsALocale", "PELMORA_LANGUAGE", "de_DE.UTF-8",
      "PELMORA_LANGUAGE: unknown value \"de_DE.UTF-8\""},
     {"MissingKeyFile", "PELMORA_KEYS", "@/no-such-keys", "PELMORA_KEYS: no key file or FIFO at"},
@@ -101,14 +106,21 @@ class Refused : public testing::TestWithParam<BadSetting> {
     ASSERT_EQ(mkfifo((folder_ + "/fifo").c_str(), 0600), 0);
     before_ = Contents();
   }
-  // Every file and folder under the test's folder, with its content.
+  // Every file and folder under the test's folder, with its content's size
+  // and digest: a run that went on would have written a trace, snapshots
+  // and a WAV, which a failure would otherwise print byte for byte.
   std::map<std::string, std::string> Contents() const {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
       std::string& content = contents[entry.path().string()];
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
-      content.assign(std::istreambuf_iterator<char>(in), {});
+      const std::string bytes(std::istreambuf_iterator<char>(in), {});
+      std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+      for (const unsigned char c : bytes) digest = (digest ^ c) * 1099511628211ull;
+      std::ostringstream said;
+      said << bytes.size() << " bytes, digest " << std::hex << digest;
+      content = said.str();
     }
     return contents;
   }

@@ -2,8 +2,8 @@
 // words, with the program's own lines, and a link back to the list that
 // keeps the address's settings: a refused setting, a display that cannot
 // be used, a level's script missing from the server or from the folder,
-// damaged, or sent as another type than JavaScript, and a level that is not
-// there at all.
+// damaged, or sent as another type than JavaScript, its language's texts
+// missing, and a level that is not there at all.
 import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { check, copyOfSite, runTest, skipWithoutTools, withBrowser } from "./harness.mjs";
@@ -41,6 +41,12 @@ const CASES = [
     route: (route) => route.fulfill({
       status: 200, contentType: "text/plain", headers: { "X-Content-Type-Options": "nosniff" }, body: "text" }),
     says: 'Level 2 could not be loaded: the web server sends pelmora2.js as "text/plain", and the browser runs it only when it is sent as JavaScript (text/javascript).' },
+  { what: "a language's texts missing on the server", address: "play.html?level=1&PELMORA_LANGUAGE=de",
+    change: (folder) => rmSync(path.join(folder, "course-de.js")),
+    says: /404 Not Found.* course-de\.js\.$/ },
+  { what: "a language's texts missing from the folder", address: "play.html?level=1&PELMORA_LANGUAGE=pl", file: true,
+    change: (folder) => rmSync(path.join(folder, "course-pl.js")),
+    says: /^Nie udało się wczytać poziomu 1: .*course-pl\.js/ },
   { what: "no such level", address: `play.html?level=${absent}&PELMORA_SOUND=off`,
     says: `There is no level "${absent}" here: the levels are ${levels[0]} to ${levels.at(-1)}.` },
 ];

@@ -34,7 +34,8 @@ runTest("the language chosen on the list", async () => {
     check(JSON.stringify(offered) === JSON.stringify(languages), `the list offers ${offered}, the course ${languages}`);
     check((await page.inputValue("#language")) === "fr", "the list does not start at the browser's French");
     check((await page.getAttribute("html", "lang")) === "fr", "the list page is not in French");
-    check((await page.title()) === "Pelmora : un cours sur les fractions", `the list's title is ${await page.title()}`);
+    // French typography: a no-break space before the colon.
+    check((await page.title()) === "Pelmora\u00a0: un cours sur les fractions", `the list's title is ${await page.title()}`);
     for (const href of await page.$$eval(".levels a", (links) => links.map((a) => a.href)))
       check(languageIn(href) === null, `before a choice the link ${href} names a language`);
 

@@ -1,0 +1,59 @@
+// The browser's levels carry English's tables and fill the chosen
+// language's from the texts the page gives (course-<code>.js): filled so,
+// each language's tables say every text as the desktop's, made of the same
+// catalogue, do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "course_entries.h"
+#include "course_texts.h"
+
+extern CourseTexts PageTexts;
+extern Level1Texts PageLevel1Texts;
+extern Level2Texts PageLevel2Texts;
+extern Level3Texts PageLevel3Texts;
+extern Level4Texts PageLevel4Texts;
+extern const int PageTextCount;
+void TakePageTexts(const char* code, const char* const* texts);
+
+namespace pelmora::test {
+namespace {
+
+struct PageLanguage {
+  const char* code;
+  std::vector<const char*> texts;
+};
+
+// Each language's texts as the site's course-<code>.js gives them.
+const std::vector<PageLanguage> kPageLanguages = {
+#include "page_texts.inc"
+};
+
+std::vector<CourseEntry> EntriesOf(const LanguageTables& tables) {
+  return CourseEntries(tables);
+}
+
+TEST(PageLanguage, EachLanguageFromThePageSaysWhatItsBuiltTablesSay) {
+  ASSERT_EQ(static_cast<int>(kPageLanguages.size()), CourseLanguageCount - 1);
+  for (const PageLanguage& language : kPageLanguages) {
+    SCOPED_TRACE(language.code);
+    ASSERT_EQ(static_cast<int>(language.texts.size()), PageTextCount);
+    TakePageTexts(language.code, language.texts.data());
+    EXPECT_STREQ(PageTexts.code, language.code);
+    ChooseCourseLanguage(language.code);
+    ASSERT_STREQ(Texts->code, language.code);
+    const std::vector<CourseEntry> built = EntriesOf(
+        {*Texts, TextsOfLevel1(), TextsOfLevel2(), TextsOfLevel3(), TextsOfLevel4()});
+    const std::vector<CourseEntry> page = EntriesOf(
+        {PageTexts, PageLevel1Texts, PageLevel2Texts, PageLevel3Texts, PageLevel4Texts});
+    ASSERT_EQ(page.size(), built.size());
+    for (std::size_t i = 0; i < page.size(); ++i)
+      EXPECT_EQ(page[i].text, built[i].text) << page[i].context;
+  }
+  ChooseCourseLanguage("en");
+}
+
+}  // namespace
+}  // namespace pelmora::test
