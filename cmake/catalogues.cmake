@@ -40,6 +40,8 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in generic_name REGEX "^
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in keywords REGEX "^Keywords=")
 string(REGEX REPLACE "^[^=]*=" "" generic_name "${generic_name}")
 string(REGEX REPLACE "^[^=]*=" "" keywords "${keywords}")
+# file(STRINGS) keeps a line's semicolons escaped, as a list element.
+string(REPLACE "\\;" ";" keywords "${keywords}")
 pelmora_catalogue_text(desktop.genericName data/pelmora.desktop.in
   "The desktop menu's generic name of every level (a desktop entry's GenericName)."
   "${generic_name}")
