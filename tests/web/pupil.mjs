@@ -48,14 +48,16 @@ export function look(tracePath) {
     trace = Module.FS.readFile(tracePath, { encoding: "utf8" });
   } catch {}
   const count = (name) => trace.split("\n").filter((l) => l.split(" ")[1] === name).length;
-  const lines = (id) => [...document.querySelectorAll(`#${id} p`)].map((p) => p.textContent);
+  // A paragraph that comes in quietly holds its words a moment later.
+  const lines = (selector) => [...document.querySelectorAll(selector)].map((p) =>
+    p.dataset.text !== undefined ? p.dataset.text : p.textContent);
   return {
     address: location.href,
     waiting: (canvas && canvas.dataset.waiting) || "",
     lines: count("ReadLine"),
     keys: count("ReadKey"),
-    words: lines("screen-words"),
-    news: lines("screen-news"),
+    words: lines("#screen-words p"),
+    news: (document.getElementById("screen-words").dataset.news || "").split("\n").filter(Boolean),
     sound: window.Module && Module.pelmoraSpeaker && Module.pelmoraSpeaker.context
       ? Module.pelmoraSpeaker.context.state : "none",
   };
