@@ -92,32 +92,36 @@
   // What the screen says, for assistive technology: a paragraph a line, in
   // reading order, to be read at any time, in a polite live region. A line
   // with something new on it comes in as a new paragraph and is said once;
-  // a line that stays keeps its paragraph and is not said again. A line
-  // that only changed by what left it (a digit cleared beside an "="), and
-  // a line that is only the key the pupil just typed, which the screen
-  // reader said as it was typed, come in quietly: an empty paragraph out of
-  // the live region's say, its words a moment later. The lines said last
-  // are kept in the region's data-news for a look from outside.
+  // a line that stays keeps its paragraph and is not said again. A new
+  // paragraph comes in empty and takes its words a moment later, each one
+  // by itself: a screen reader that hears of several paragraphs added to
+  // one region at once may say only the last. A line that only changed by
+  // what left it (a digit cleared beside an "="), and a line that is only
+  // the key the pupil just typed, which the screen reader said as it was
+  // typed, come in quietly, out of the live region's say. The lines said
+  // last are kept in the region's data-news for a look from outside.
   const screenWords = document.getElementById("screen-words");
   // Long enough for both engines to have told the screen reader of the
   // empty paragraph before its words come.
-  const QUIET_MILLIS = 300;
+  const WORDS_AFTER_MILLIS = 300;
   let typed = "";
   window.addEventListener("keydown", (event) => {
     if (!event.ctrlKey && !event.altKey && !event.metaKey && [...event.key].length === 1) typed = event.key;
   }, true);
-  const textOf = (p) => (p.dataset.text !== undefined ? p.dataset.text : p.textContent);
+  const textOf = (p) => p.dataset.text;
+  // The words of one look at the screen come a step apart, so that each
+  // line is told apart from the next and said in its place.
+  const WORDS_STEP_MILLIS = 50;
+  let fillFrom = 0;
   function paragraph(text, quiet) {
     const p = document.createElement("p");
-    if (!quiet) {
-      p.textContent = text;
-      return p;
-    }
-    p.setAttribute("aria-live", "off");
+    if (quiet) p.setAttribute("aria-live", "off");
     p.dataset.text = text;
+    const now = performance.now();
+    fillFrom = Math.max(now + WORDS_AFTER_MILLIS, fillFrom + WORDS_STEP_MILLIS);
     setTimeout(() => {
       p.textContent = text;
-    }, QUIET_MILLIS);
+    }, fillFrom - now);
     return p;
   }
   function showWords(news, screen) {
@@ -199,7 +203,7 @@
 
   // The keys go to the level's screen from the start: a screen reader,
   // finding the focus on an application, passes them on.
-  document.getElementById("canvas").focus({ preventScroll: true });
+  document.getElementById("screen").focus({ preventScroll: true });
 
   const tag = document.createElement("script");
   tag.src = script;

@@ -52,7 +52,7 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     // The level's screen has the focus from the start. Tab goes round the
     // page's controls and back, Shift+Tab the other way; the level hears
     // none of it.
-    check((await focused(page)).id === "canvas", `the page starts with the focus on ${(await focused(page)).id}`);
+    check((await focused(page)).id === "screen", `the page starts with the focus on ${(await focused(page)).id}`);
     const order = [];
     for (let i = 0; i < 16; ++i) {
       await page.keyboard.press("Tab");
@@ -60,7 +60,7 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
       check(now.ring || now.id === "body", `the focus on ${now.id} shows no ring`);
       if (now.id !== "body") order.push(now.id);
     }
-    const round = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Enter", "leave", "sound", "fullscreen", "canvas"];
+    const round = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Enter", "leave", "sound", "fullscreen", "screen"];
     check(JSON.stringify(order.slice(0, round.length)) === JSON.stringify(round), `Tab went ${order}`);
     for (let i = 0; i < 20 && (await focused(page)).id !== "fullscreen"; ++i) await page.keyboard.press("Shift+Tab");
     await page.keyboard.press("Shift+Tab");
@@ -73,11 +73,11 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     await page.keyboard.press("Tab");
     check((await focused(page)).id === "fullscreen", "Tab did not go on to Full screen");
     await page.keyboard.press("Tab");
-    check((await focused(page)).id === "canvas", "Tab did not go on to the level's screen");
+    check((await focused(page)).id === "screen", "Tab did not go on to the level's screen");
     const still = await page.evaluate(look, TRACE);
     check(still.lines === 0 && still.keys === 0, "keys for the page's controls reached the level");
 
-    // On the canvas every key is the level's: played to the score.
+    // On the level's screen every key is the level's: played to the score.
     const driver = {
       evaluate: (fn, arg) => page.evaluate(fn, arg),
       press: (key) => page.keyboard.press(key === "Enter" ? "Enter" : `Digit${key}`),

@@ -48,9 +48,8 @@ export function look(tracePath) {
     trace = Module.FS.readFile(tracePath, { encoding: "utf8" });
   } catch {}
   const count = (name) => trace.split("\n").filter((l) => l.split(" ")[1] === name).length;
-  // A paragraph that comes in quietly holds its words a moment later.
-  const lines = (selector) => [...document.querySelectorAll(selector)].map((p) =>
-    p.dataset.text !== undefined ? p.dataset.text : p.textContent);
+  // A paragraph takes its words a moment after it comes in.
+  const lines = (selector) => [...document.querySelectorAll(selector)].map((p) => p.dataset.text);
   return {
     address: location.href,
     waiting: (canvas && canvas.dataset.waiting) || "",
