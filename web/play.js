@@ -110,8 +110,10 @@
   }, true);
   const textOf = (p) => p.dataset.text;
   // The words of one look at the screen come a step apart, so that each
-  // line is told apart from the next and said in its place.
-  const WORDS_STEP_MILLIS = 50;
+  // line is told apart from the next and said in its place: Chromium tells
+  // of the changes of one moment in no set order. A step is the time Orca
+  // takes to say one line of a live region anyway.
+  const WORDS_STEP_MILLIS = 100;
   let fillFrom = 0;
   function paragraph(text, quiet) {
     const p = document.createElement("p");

@@ -35,20 +35,24 @@ export function inOwnSession() {
   process.exit(run.status === null ? 1 : run.status);
 }
 
+// Debian's Python, which has Debian's AT-SPI binding (another python3 may
+// come first on the path).
+export const PYTHON = existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+
 const BUS_LAUNCHER = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"];
 
 // What every such test needs, by engine; skips with the first thing missing.
-export function needs({ engine, orca = false, python = false }) {
+export function needs({ engine, orca = false, python = false, keys = orca }) {
   if (!onPath("emcc")) skip("emcc (Debian package emscripten) is not installed");
   if (!onPath("Xvfb")) skip("Xvfb (Debian package xvfb) is not installed");
   if (!BUS_LAUNCHER.some(existsSync)) skip("at-spi-bus-launcher (Debian package at-spi2-core) is not installed");
   if (!onPath("gdbus")) skip("gdbus (Debian package libglib2.0-bin) is not installed");
   if (python) {
-    const probe = spawnSync("python3", ["-c", "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"]);
+    const probe = spawnSync(PYTHON, ["-c", "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"]);
     if (probe.status !== 0) skip("python3's AT-SPI binding (Debian package gir1.2-atspi-2.0, python3-gi) is not installed");
   }
   if (orca && !onPath("orca")) skip("orca (Debian package orca) is not installed");
-  if (orca && !onPath("xdotool")) skip("xdotool (Debian package xdotool) is not installed");
+  if (keys && !onPath("xdotool")) skip("xdotool (Debian package xdotool) is not installed");
   if (engine === "firefox") {
     if (!findOnPath("firefox-esr") && !findOnPath("firefox")) skip("firefox-esr (Debian package firefox-esr) is not installed");
     try {
@@ -288,3 +292,23 @@ export function traceOf(browser, tracePath) {
   }, tracePath);
 }
 
+
+// As a pupil opens a level: the list in the browser's window, which gets
+// the keyboard's focus (F6 takes it from the address bar, where the
+// browser opened, to the page), Tab to the level's link, Enter. `ready()`
+// is awaited before the Tab.
+export async function openLevelFromList(browser, desktop, address, level, ready = async () => {}) {
+  await browser.goto(address);
+  focusWindow(desktop, "Pelmora");
+  if (!(await browser.evaluate(() => document.hasFocus()))) pressKey(desktop, "F6");
+  if (!(await until(() => browser.evaluate(() => document.hasFocus()), 10000)))
+    throw new Error("the list never had the keyboard's focus");
+  await ready();
+  const focused = () => browser.evaluate(() => document.activeElement && document.activeElement.id);
+  for (let i = 0; i < 5 && (await focused()) !== `level-${level}`; ++i) {
+    pressKey(desktop, "Tab");
+    await until(async () => (await focused()) !== "", 2000);
+  }
+  if ((await focused()) !== `level-${level}`) throw new Error(`Tab never came to Level ${level}'s link (${await focused()})`);
+  pressKey(desktop, "Return");
+}

@@ -14,7 +14,7 @@
 import { serve } from "../../web/serve.mjs";
 import { check, runTest, TRACE } from "./harness.mjs";
 import {
-  clockNow, focusWindow, inOwnSession, needs, openBrowser, pressKey, startDesktop, startOrca, traceOf, until,
+  clockNow, inOwnSession, needs, openBrowser, openLevelFromList, pressKey, startDesktop, startOrca, traceOf, until,
 } from "./desktop_session.mjs";
 import { answerFor, waitForRead } from "./pupil.mjs";
 
@@ -43,23 +43,14 @@ runTest(`Level 1 under Orca in ${engine}`, async () => {
     const served = await serve(site);
     server = served.server;
     browser = await openBrowser(engine, desktop);
-    // The pupil starts on the list, goes to its first level's link with
-    // Tab and opens the level with Enter; F6 brings the keys from the
-    // browser's address bar, where it opened, to the page.
-    const settings = `PELMORA_TRACE=${TRACE}&PELMORA_SOUND=off`;
-    await browser.goto(`${served.url}index.html?${settings}`);
-    focusWindow(desktop, "Pelmora");
-    if (!(await browser.evaluate(() => document.hasFocus()))) pressKey(desktop, "F6");
-    check(await until(() => browser.evaluate(() => document.hasFocus()), 10000), "the list never had the keyboard's focus");
-    await waitSaid(0, (t) => t.startsWith("Finished loading Pelmora"), "that the list was loaded");
-    const focused = () => browser.evaluate(() => document.activeElement && document.activeElement.id);
-    for (let i = 0; i < 5 && (await focused()) !== "level-1"; ++i) {
-      pressKey(desktop, "Tab");
-      await until(async () => (await focused()) !== "", 2000);
-    }
-    check((await focused()) === "level-1", `Tab never came to Level 1's link (${await focused()})`);
-    const start = said().length;
-    pressKey(desktop, "Return");
+    // The pupil starts on the list, goes to Level 1's link with Tab and
+    // opens it with Enter, once Orca has taken up the list.
+    let start = 0;
+    await openLevelFromList(browser, desktop, `${served.url}index.html?PELMORA_TRACE=${TRACE}&PELMORA_SOUND=off`, 1,
+      async () => {
+        await waitSaid(0, (t) => t.startsWith("Finished loading Pelmora"), "that the list was loaded");
+        start = said().length;
+      });
 
     // The title, once, and nothing of the keypad.
     await waitSaid(start, (t) => t === PROMPT, "the title's prompt");

@@ -57,6 +57,8 @@ export function look(tracePath) {
     keys: count("ReadKey"),
     words: lines("#screen-words p"),
     news: (document.getElementById("screen-words").dataset.news || "").split("\n").filter(Boolean),
+    // Every line has taken its words.
+    settled: [...document.querySelectorAll("#screen-words p")].every((p) => p.textContent === p.dataset.text),
     sound: window.Module && Module.pelmoraSpeaker && Module.pelmoraSpeaker.context
       ? Module.pelmoraSpeaker.context.state : "none",
   };
@@ -66,8 +68,9 @@ export function look(tracePath) {
 export async function waitForRead(driver, { lines, keys }, timeout = 90000) {
   const started = Date.now();
   for (;;) {
-    const seen = await driver.evaluate(look, TRACE);
-    if (seen.waiting && seen.lines === lines && seen.keys === keys) return seen;
+    // A page still coming in has no place to look yet.
+    const seen = await driver.evaluate(look, TRACE).catch(() => ({}));
+    if (seen.waiting && seen.settled && seen.lines === lines && seen.keys === keys) return seen;
     if (Date.now() - started > timeout)
       throw new Error(`waited in vain for ${lines} lines and ${keys} keys read: ${JSON.stringify(seen)}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
@@ -79,7 +82,7 @@ export async function waitForNews(driver, text, timeout = 10000) {
   const started = Date.now();
   for (;;) {
     const seen = await driver.evaluate(look, TRACE);
-    if (seen.news.some((line) => line.includes(text))) return seen;
+    if (seen.settled && seen.news.some((line) => line.includes(text))) return seen;
     if (Date.now() - started > timeout) throw new Error(`"${text}" was not said: ${JSON.stringify(seen.news)}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -89,8 +92,8 @@ export async function waitForNews(driver, text, timeout = 10000) {
 // leaves it waiting there. With `wrongFirst` the first problem is answered
 // with a wrong digit first, which must be said to be wrong. `atScreen(kind,
 // seen)` is called at the title, the first lesson page, the first problem,
-// the feedback and the score ("title", "lesson", "problem", "feedback",
-// "score"). `lines` Enters may have been pressed already. Returns the score
+// the feedback, the praise of its right answer (with `praised`) and the
+// score ("title", "lesson", "problem", "feedback", "praise", "score"). `lines` Enters may have been pressed already. Returns the score
 // screen's look and the answers typed.
 // With `praised`, each right answer must be said to be right.
 export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {}, lines = 0, praised = false } = {}) {
@@ -122,7 +125,10 @@ export async function playToScore(driver, { wrongFirst = false, atScreen = async
     }
     await driver.press(String(n));
     await driver.press(String(d));
-    if (praised) await waitForNews(driver, "Great Job!!!");
+    if (praised) {
+      const praise = await waitForNews(driver, "Great Job!!!");
+      if (problems === 0) await atScreen("praise", praise);
+    }
     keys += 2;
     typed.push(n, d);
     ++problems;
