@@ -46,6 +46,12 @@ struct FrameworkTexts {
   // No adapter found because no display could be opened: the system's
   // reason follows it in parentheses, in the system's own words.
   const char* noDisplay;
+  // A fraction drawn as a digit over a digit, described as a teacher reads
+  // it aloud: {numerator} and {denominator} its digits, {parts} the
+  // denominator's word for as many parts as the numerator counts, as
+  // `fractionWords` gives it ("Fünftel", "cinquièmes").
+  const char* stackedFraction;
+  FractionWords (*fractionWords)(int numerator, int denominator);
 };
 
 struct Level1Texts {
@@ -114,6 +120,12 @@ struct Level4Texts {
   const char* sumPicture;
   const char* differencePicture;
   FractionWords (*words)(int numerator, int denominator);  // as Level 3's
+  // The lessons' pictures described: the pentagon with two red and two
+  // yellow sections, and a worked sum or difference, {first}, {second} and
+  // {result} its fractions as the framework's stackedFraction says them.
+  const char* pentagonPicture;
+  const char* workedSum;
+  const char* workedDifference;
 };
 
 // The start-up's, the pages' and the score's texts, and the language's code.

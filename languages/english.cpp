@@ -35,6 +35,8 @@ extern constinit const CourseTexts EnglishTexts = {
         .programAborted = "Program aborted...",
         .graphErrorMessage = GraphErrorMsg,
         .noDisplay = "No graphics display could be opened",
+        .stackedFraction = "{numerator} over {denominator}",
+        .fractionWords = EnglishFractionWords,
     },
 };
 
@@ -160,4 +162,7 @@ extern constinit const Level4Texts EnglishLevel4Texts = {
     .sumPicture = "{first} plus {second}",
     .differencePicture = "{first} minus {second}",
     .words = EnglishFractionWords,
+    .pentagonPicture = "a pentagon in 5 sections, 2 of them red, 2 yellow and 1 empty",
+    .workedSum = "{first} plus {second} equals {result}",
+    .workedDifference = "{first} minus {second} equals {result}",
 };

@@ -62,6 +62,8 @@ extern constinit const CourseTexts FrenchTexts = {
         .programAborted = "Programme interrompu...",
         .graphErrorMessage = FrenchGraphErrorMessage,
         .noDisplay = "Aucun écran graphique n'a pu être ouvert",
+        .stackedFraction = "{numerator} {parts}",
+        .fractionWords = FrenchFractionWords,
     },
 };
 
@@ -188,4 +190,7 @@ extern constinit const Level4Texts FrenchLevel4Texts = {
     .sumPicture = "{first} plus {second}",
     .differencePicture = "{first} moins {second}",
     .words = FrenchFractionWords,
+    .pentagonPicture = "un pentagone en 5 parts, dont 2 rouges, 2 jaunes et 1 vide",
+    .workedSum = "{first} plus {second} égale {result}",
+    .workedDifference = "{first} moins {second} égale {result}",
 };

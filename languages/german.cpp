@@ -59,6 +59,8 @@ extern constinit const CourseTexts GermanTexts = {
         .programAborted = "Programm abgebrochen...",
         .graphErrorMessage = GermanGraphErrorMessage,
         .noDisplay = "Es konnte keine Grafikanzeige geöffnet werden",
+        .stackedFraction = "{numerator} {parts}",
+        .fractionWords = GermanFractionWords,
     },
 };
 
@@ -183,4 +185,7 @@ extern constinit const Level4Texts GermanLevel4Texts = {
     .sumPicture = "{first} plus {second}",
     .differencePicture = "{first} minus {second}",
     .words = GermanFractionWords,
+    .pentagonPicture = "ein Fünfeck aus 5 Teilen, 2 davon rot, 2 gelb und 1 leer",
+    .workedSum = "{first} plus {second} gleich {result}",
+    .workedDifference = "{first} minus {second} gleich {result}",
 };

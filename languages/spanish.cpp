@@ -62,6 +62,8 @@ extern constinit const CourseTexts SpanishTexts = {
         .programAborted = "Programa interrumpido...",
         .graphErrorMessage = SpanishGraphErrorMessage,
         .noDisplay = "No se pudo abrir ninguna pantalla gráfica",
+        .stackedFraction = "{numerator} {parts}",
+        .fractionWords = SpanishFractionWords,
     },
 };
 
@@ -186,4 +188,7 @@ extern constinit const Level4Texts SpanishLevel4Texts = {
     .sumPicture = "{first} más {second}",
     .differencePicture = "{first} menos {second}",
     .words = SpanishFractionWords,
+    .pentagonPicture = "un pentágono en 5 partes, 2 de ellas rojas, 2 amarillas y 1 vacía",
+    .workedSum = "{first} más {second} igual a {result}",
+    .workedDifference = "{first} menos {second} igual a {result}",
 };
