@@ -112,7 +112,9 @@ export async function startDesktop() {
     const pids = path.join(runtime, "speech-dispatcher/pid");
     for (const name of existsSync(pids) ? readdirSync(pids) : []) {
       try {
-        process.kill(Number(readFileSync(path.join(pids, name), "utf8")), "SIGTERM");
+        const pid = Number(readFileSync(path.join(pids, name), "utf8"));
+        // Only while that process is still the speech server.
+        if (readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("speech-dispatcher")) process.kill(pid, "SIGTERM");
       } catch {}
     }
     if (process.env.PELMORA_TEST_KEEP) console.log(`kept: ${folder}`);
