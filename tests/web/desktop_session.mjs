@@ -158,7 +158,9 @@ export async function startDesktop() {
 // a null sink, which no one hears. Orca refuses to start beside another
 // Orca of the same user, anywhere on the machine. Resolves once it speaks.
 export async function startOrca(desktop) {
-  if (spawnSync("pgrep", ["-u", String(process.getuid()), "-x", "orca"]).status === 0)
+  // Another test's Orca may be ending.
+  const another = () => spawnSync("pgrep", ["-u", String(process.getuid()), "-x", "orca"]).status === 0;
+  if (!(await until(() => !another(), 20000, 200)))
     await desktop.skip("another Orca of this user is running, and Orca runs once a user");
   if (!onPath("pulseaudio")) await desktop.skip("pulseaudio (Debian package pulseaudio) is not installed: Orca's speech server needs a sound server");
   if (!onPath("speech-dispatcher")) await desktop.skip("speech-dispatcher (Debian package speech-dispatcher) is not installed");
@@ -175,11 +177,13 @@ export async function startOrca(desktop) {
   desktop.helpers.push({ stop: async () => {
     const children = spawnSync("pgrep", ["-P", String(orca.pid)], { encoding: "utf8" }).stdout.split(/\s+/).filter(Boolean);
     await stop(orca);
-    for (const pid of children) {
+    const alive = () => children.filter((pid) => existsSync(`/proc/${pid}`));
+    for (const pid of alive()) {
       try {
         process.kill(Number(pid), "SIGTERM");
       } catch {}
     }
+    await until(() => alive().length === 0, 5000);
   } });
   const speech = orcaSpeech(log);
   if (!(await until(() => speech().length > 0, 60000, 200))) await desktop.skip("Orca did not start (it said nothing)");

@@ -99,7 +99,9 @@ runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}
     check(fromFolder || asked, "the level's title did not come");
     await browser.press("Enter");
     // The context may take a moment to open the sound server's stream.
-    let first = await waitForRead(browser, { lines: 1, keys: 0 });
+    // Looked at as soon as the page waits: five seconds without a tone and
+    // the sound rests again.
+    let first = await waitForRead(browser, { lines: 1, keys: 0, settled: false });
     for (let i = 0; i < 50 && first.sound !== "running"; ++i) {
       await sleep(100);
       first = await browser.evaluate(look, TRACE);

@@ -64,13 +64,15 @@ export function look(tracePath) {
   };
 }
 
-// Waits until the level waits and has read `lines` lines and `keys` keys.
-export async function waitForRead(driver, { lines, keys }, timeout = 90000) {
+// Waits until the level waits and has read `lines` lines and `keys` keys,
+// and its words have come.
+// With `settled` false it does not wait for the words to have come.
+export async function waitForRead(driver, { lines, keys, settled = true }, timeout = 90000) {
   const started = Date.now();
   for (;;) {
     // A page still coming in has no place to look yet.
     const seen = await driver.evaluate(look, TRACE).catch(() => ({}));
-    if (seen.waiting && seen.settled && seen.lines === lines && seen.keys === keys) return seen;
+    if (seen.waiting && (seen.settled || !settled) && seen.lines === lines && seen.keys === keys) return seen;
     if (Date.now() - started > timeout)
       throw new Error(`waited in vain for ${lines} lines and ${keys} keys read: ${JSON.stringify(seen)}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
