@@ -155,6 +155,8 @@ function(pelmora_write_language_tables code name out)
   if(split)
     string(APPEND body_${table} "},\n")
   endif()
+  # The lessons' stacked fractions are said with the fractions' words.
+  string(APPEND framework "        .fractionWords = FractionWordsOf,\n")
   # A table, [N][D], is shorter in a page's script than code that chooses.
   foreach(n RANGE 0 9)
     set(row "")
@@ -299,6 +301,7 @@ void TakePageTexts(const char* code, const char* const* texts) {
   OtherError = ${other};
   PageTexts.code = code;
   PageTexts.framework.graphErrorMessage = GraphErrorMessage;
+  PageTexts.framework.fractionWords = FractionWordsOf;
   PageLevel3Texts.words = FractionWordsOf;
   PageLevel4Texts.words = FractionWordsOf;
 ${assign}}

@@ -47,6 +47,12 @@ struct FrameworkTexts {
   // No adapter found because no display could be opened: the system's
   // reason follows it in parentheses, in the system's own words.
   const char* noDisplay;
+  // A fraction drawn as a digit over a digit, described as a teacher reads
+  // it aloud: {numerator} and {denominator} its digits, {fraction} the
+  // fraction in the language's words, as `fractionWords` gives them ("drei
+  // Fünftel", "trois cinquièmes").
+  const char* stackedFraction;
+  FractionWords (*fractionWords)(int numerator, int denominator);
 };
 
 struct Level1Texts {
@@ -118,6 +124,12 @@ struct Level4Texts {
   // The problem described: {first} and {second} the two fractions in words.
   const char* sumPicture;
   const char* differencePicture;
+  // The lessons' pictures described: the pentagon with two red and two
+  // yellow sections, and a worked sum or difference, {first}, {second} and
+  // {result} its fractions as the framework's stackedFraction says them.
+  const char* pentagonPicture;
+  const char* workedSum;
+  const char* workedDifference;
   FractionWords (*words)(int numerator, int denominator);  // as Level 3's
 };
 

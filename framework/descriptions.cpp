@@ -65,3 +65,28 @@ void DescribeSum(std::int16_t first, bool adding, std::int16_t second, std::int1
                          {{"first", Said(t.words, first, denominator)},
                           {"second", Said(t.words, second, denominator)}}));
 }
+
+std::string StackedFractionSaid(std::string_view numerator, std::string_view denominator) {
+  const FrameworkTexts& t = Texts->framework;
+  const auto digit = [](std::string_view d) { return d.size() == 1 ? d[0] - '0' : 0; };
+  const FractionWords w = t.fractionWords(digit(numerator), digit(denominator));
+  return Filled(t.stackedFraction,
+                {{"numerator", std::string(numerator)},
+                 {"denominator", std::string(denominator)},
+                 {"fraction", std::string(w.numeral) + w.denominator + w.ending}});
+}
+
+void DescribeStackedFraction(std::string_view numerator, std::string_view denominator) {
+  DescribePicture(StackedFractionSaid(numerator, denominator));
+}
+
+void DescribeLessonPentagon() { DescribePicture(TextsOfLevel4().pentagonPicture); }
+
+void DescribeWorkedSum(std::string_view first, bool adding, std::string_view second,
+                       std::string_view result, std::string_view denominator) {
+  const Level4Texts& t = TextsOfLevel4();
+  DescribePicture(Filled(adding ? t.workedSum : t.workedDifference,
+                         {{"first", StackedFractionSaid(first, denominator)},
+                          {"second", StackedFractionSaid(second, denominator)},
+                          {"result", StackedFractionSaid(result, denominator)}}));
+}

@@ -35,6 +35,8 @@ extern constinit const CourseTexts EnglishTexts = {
         .programAborted = "Program aborted...",
         .graphErrorMessage = GraphErrorMsg,
         .noDisplay = "No graphics display could be opened",
+        .stackedFraction = "{numerator} over {denominator}",
+        .fractionWords = EnglishFractionWords,
     },
 };
 
@@ -163,5 +165,8 @@ extern constinit const Level4Texts EnglishLevel4Texts = {
     .question = "Add or subtract the fractions.",
     .sumPicture = "{first} plus {second}",
     .differencePicture = "{first} minus {second}",
+    .pentagonPicture = "a pentagon in 5 sections, 2 of them red, 2 yellow and 1 empty",
+    .workedSum = "{first} plus {second} equals {result}",
+    .workedDifference = "{first} minus {second} equals {result}",
     .words = EnglishFractionWords,
 };

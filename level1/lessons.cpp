@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level1.h"
 #include "pelmora/graphics.h"
@@ -13,6 +14,7 @@ namespace {
 // line; PageY is left on the denominator's top.
 void DrawThreeFifths() {
   PageY = DrawStackedFraction(40, static_cast<std::int16_t>(PageY + LineStep + 7), "3", "5");
+  DescribeStackedFraction("3", "5");
 }
 
 void ShowFractionPage() {
@@ -59,6 +61,7 @@ void ShowBlocksPage() {
     Bar(blockX, PageY, blockX + 25, PageY + 25);
     blockX = static_cast<std::int16_t>(blockX + 40);
   }
+  DescribeBlockRow(5, 3);
   OutTextXY(blockX, PageY, "=");
   blockX = static_cast<std::int16_t>(blockX + TextWidth("= "));
   std::int16_t barY = static_cast<std::int16_t>(PageY + 12);
@@ -77,6 +80,7 @@ void ShowBlocksPage() {
   DrawAfter(wordX, t.placeDigits.word, t.placeDigits.after);
   barY = static_cast<std::int16_t>(barY + LineStep + 2);
   OutTextXY(blockX, barY, "5");
+  DescribeStackedFraction("3", "5");
   PageBreak();
 }
 

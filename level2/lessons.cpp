@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level2.h"
 #include "pelmora/graphics.h"
@@ -41,6 +42,7 @@ void ShowExamplePage() {
   PaintSection(190, 210, Red);     // left
   PaintSection(210, 210, Yellow);  // right
   PaintSection(190, 190, Yellow);  // upper left
+  DescribeShape(5, 3);
   SetColor(PageColor);
   WaitHundredths(200);
 
@@ -48,6 +50,7 @@ void ShowExamplePage() {
   WaitHundredths(200);
 
   DrawStackedFraction(FractionX, static_cast<std::int16_t>(BarY - LineStep), "3", "5");
+  DescribeStackedFraction("3", "5");
   PageBreak();
 }
 
@@ -64,6 +67,7 @@ void ShowYourTurnPage() {
   PaintSection(190, 210, Yellow);  // left
   PaintSection(210, 210, Yellow);  // right
   PaintSection(190, 190, Yellow);  // upper left
+  DescribeShape(5, 2);
   SetColor(PageColor);
   DrawFractionBar();
   WaitHundredths(200);
@@ -78,6 +82,7 @@ void ShowYourTurnPage() {
   WaitHundredths(200);
 
   DrawDenominator("5");
+  DescribeStackedFraction("2", "5");
   PageBreak();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level3.h"
 #include "pelmora/graphics.h"
@@ -34,6 +35,7 @@ void ShowOverviewPage() {
   // The stacked fraction; PageY is left on the denominator's top.
   PageY = DrawStackedFraction(FractionX, static_cast<std::int16_t>(PageY + LineStep + 7),
                               "3", "5");
+  DescribeStackedFraction("3", "5");
   WaitHundredths(200);
 
   DrawNextLines(TextsOfLevel3().overviewSaid, 7);
@@ -94,6 +96,7 @@ void ShowProblemPreviewPage() {
   OutTextXY(barX, PageY - LineStep, "3");
   WaitHundredths(200);
   OutTextXY(barX, PageY + 2, "5");
+  DescribeStackedFraction("3", "5");
   PageBreak();
 }
 
@@ -114,6 +117,7 @@ std::int16_t DrawFractionRow(const char* numerator, const char* denominator,
                              std::string_view words, std::int16_t t) {
   // PageY is left on the bar.
   PageY = static_cast<std::int16_t>(DrawStackedFraction(FractionX, t, numerator, denominator) - 2);
+  DescribeStackedFraction(numerator, denominator);
   // The words start 3 pixels right of the bar, their top level with it.
   OutTextXY(FractionX + 3 + TextWidth("3"), PageY, words);
   return static_cast<std::int16_t>(PageY + LineStep + 9);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "course_texts.h"
+#include "descriptions.h"
 #include "framework.h"
 #include "level4.h"
 #include "pelmora/graphics.h"
@@ -32,6 +33,7 @@ void ShowPentagonPage() {
   PaintSection(200, 210, Red);
   PaintSection(210, 210, Yellow);
   PaintSection(190, 190, Yellow);
+  DescribeLessonPentagon();
   SetColor(PageColor);
   WaitHundredths(200);
 
@@ -41,6 +43,7 @@ void ShowPentagonPage() {
   // The first bar level with the pentagon's centre.
   DrawFractionSum(400, static_cast<std::int16_t>(200 - LineStep), "2", "+", "+ ", "2",
                   "4", "5", CompleteSum);
+  DescribeWorkedSum("2", true, "2", "4", "5");
   PageBreak();
 }
 
@@ -52,6 +55,7 @@ void DrawThreeExamples(std::int16_t y0, const char* op, const char* advance,
     const char* const* e = examples[i];
     const FractionSumPlaces places =
         DrawFractionSum(200, y0, e[0], op, advance, e[1], e[2], e[3], CompleteSum);
+    DescribeWorkedSum(e[0], op[0] == '+', e[1], e[2], e[3]);
     if (i == 2) break;
     WaitHundredths(200);
     y0 = static_cast<std::int16_t>(places.lastLineY + LineStep);
@@ -106,6 +110,7 @@ void ShowSamplePage() {
   OutTextXY(places.answerX, places.numeratorY, "2");
   WaitHundredths(200);
   OutTextXY(places.answerX, places.denominatorY, "6");
+  DescribeWorkedSum("5", false, "3", "2", "6");
   PageBreak();
 }
 

@@ -94,6 +94,11 @@ std::vector<CourseEntry> CourseEntries(const LanguageTables& t) {
       "Written to the terminal when no display could be opened; the system's reason follows in "
       "parentheses, in the system's own words.",
       Drawn::kConsole, f.noDisplay);
+  add("framework.stackedFraction",
+      "A fraction drawn as a digit over a digit on a lesson page, described for a pupil who "
+      "cannot see it, as a teacher reads it aloud: {numerator} and {denominator} are its digits, "
+      "{fraction} the fraction in words (its fraction.N/D entry).",
+      Drawn::kSpoken, f.stackedFraction);
 
   const Level1Texts& l1 = t.level1;
   add("level1.title", "Level 1's title screen, centred; also the desktop menu's name of the level.",
@@ -216,6 +221,15 @@ std::vector<CourseEntry> CourseEntries(const LanguageTables& t) {
       Drawn::kSpoken, l4.sumPicture);
   add("level4.differencePicture", "As level4.sumPicture, for a difference.", Drawn::kSpoken,
       l4.differencePicture);
+  add("level4.pentagonPicture",
+      "Level 4, lesson page 2: the pentagon described for a pupil who cannot see it.",
+      Drawn::kSpoken, l4.pentagonPicture);
+  add("level4.workedSum",
+      "Level 4's lessons: a worked sum described for a pupil who cannot see it; {first}, "
+      "{second} and {result} are its fractions as framework.stackedFraction says them.",
+      Drawn::kSpoken, l4.workedSum);
+  add("level4.workedDifference", "As level4.workedSum, for a worked difference.", Drawn::kSpoken,
+      l4.workedDifference);
 
   for (const WrittenFraction& w : WrittenFractions()) {
     const FractionWords words = l3.words(w.numerator, w.denominator);

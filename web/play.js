@@ -21,10 +21,10 @@
   let kept = false;
 
   function settingsChanged() {
-    site.carrySettings(settings);
+    site.carrySettings(settings, level);
     history.replaceState(null, "", site.address("play.html?level=" + encodeURIComponent(level), settings));
   }
-  site.carrySettings(settings);
+  site.carrySettings(settings, level);
   // The page in the level's language; the level gets it even when the
   // address names none (the browser's own), without adding it there.
   const said = PelmoraTexts.show(language);
@@ -93,31 +93,71 @@
       fail(say("stopped", { reason: event.message }));
   });
 
-  // What the screen says, for assistive technology: the whole screen, a
-  // paragraph a line, to be read at any time; and what is new on it, said
-  // once in the polite live region. Said again, the same words are put in
-  // afresh, so that a reader says them again.
+  // What the screen says, for assistive technology: a paragraph a line, in
+  // reading order, to be read at any time, in a polite live region. A line
+  // with something new on it comes in as a new paragraph and is said once;
+  // a line that stays keeps its paragraph and is not said again. A new
+  // paragraph comes in empty and takes its words a moment later, each one
+  // by itself: a screen reader that hears of several paragraphs added to
+  // one region at once may say only the last. A line that only changed by
+  // what left it (a digit cleared beside an "="), and a line that is only
+  // the key the pupil just typed, which the screen reader said as it was
+  // typed, come in quietly, out of the live region's say. The lines said
+  // last are kept in the region's data-news for a look from outside.
   const screenWords = document.getElementById("screen-words");
-  const screenNews = document.getElementById("screen-news");
-  function paragraphs(element, text) {
-    element.replaceChildren(...text.split("\n").filter(Boolean).map((line) => {
-      const p = document.createElement("p");
-      p.textContent = line;
-      return p;
-    }));
+  // Long enough for both engines to have told the screen reader of the
+  // empty paragraph before its words come.
+  const WORDS_AFTER_MILLIS = 300;
+  let typed = "";
+  window.addEventListener("keydown", (event) => {
+    if (!event.ctrlKey && !event.altKey && !event.metaKey && [...event.key].length === 1) typed = event.key;
+  }, true);
+  const textOf = (p) => p.dataset.text;
+  // The words of one look at the screen come a step apart, so that each
+  // line is told apart from the next and said in its place: Chromium tells
+  // of the changes of one moment in no set order. A step is the time Orca
+  // takes to say one line of a live region anyway.
+  const WORDS_STEP_MILLIS = 100;
+  let fillFrom = 0;
+  function paragraph(text, quiet) {
+    const p = document.createElement("p");
+    if (quiet) p.setAttribute("aria-live", "off");
+    p.dataset.text = text;
+    const now = performance.now();
+    fillFrom = Math.max(now + WORDS_AFTER_MILLIS, fillFrom + WORDS_STEP_MILLIS);
+    setTimeout(() => {
+      p.textContent = text;
+    }, fillFrom - now);
+    return p;
   }
-  let pendingNews = "";
-  let newsTimer = 0;
   function showWords(news, screen) {
-    paragraphs(screenWords, screen);
-    if (!news) return;
-    pendingNews += (pendingNews ? "\n" : "") + news;
-    screenNews.replaceChildren();
-    clearTimeout(newsTimer);
-    newsTimer = setTimeout(() => {
-      paragraphs(screenNews, pendingNews);
-      pendingNews = "";
-    }, 50);
+    const lines = screen.split("\n").filter(Boolean);
+    const fresh = news.split("\n").filter(Boolean);
+    const old = [...screenWords.children];
+    // The news is the screen's lines that hold something new, in its
+    // order; the others are those already there, in theirs.
+    let f = 0;
+    let o = 0;
+    const wanted = lines.map((line) => {
+      if (f < fresh.length && fresh[f] === line) {
+        ++f;
+        return paragraph(line, line === typed);
+      }
+      let at = o;
+      while (at < old.length && textOf(old[at]) !== line) ++at;
+      if (at === old.length) return paragraph(line, true);
+      o = at + 1;
+      return old[at];
+    });
+    typed = "";
+    for (const p of old) if (!wanted.includes(p)) p.remove();
+    let before = null;
+    for (let i = wanted.length - 1; i >= 0; --i) {
+      if (wanted[i].parentNode !== screenWords || wanted[i].nextSibling !== before)
+        screenWords.insertBefore(wanted[i], before);
+      before = wanted[i];
+    }
+    if (fresh.length) screenWords.dataset.news = fresh.join("\n");
   }
 
   window.Module = {
@@ -155,7 +195,10 @@
       running = false;
       if (status === 0 || status === 2) {
         ended = true;
-        location.replace(site.address("index.html", settings));
+        // Back on the list the focus is on the next level after a score,
+        // on this one after leaving it.
+        const next = status === 0 && levels.includes(String(Number(level) + 1)) ? String(Number(level) + 1) : level;
+        location.replace(site.address("index.html", settings) + "#" + site.listPlace(next));
       } else {
         fail(whyNotStarted(status));
       }
@@ -166,6 +209,10 @@
       else fail(say("notStartable", { reason }));
     },
   };
+
+  // The keys go to the level's screen from the start: a screen reader,
+  // finding the focus on an application, passes them on.
+  document.getElementById("screen").focus({ preventScroll: true });
 
   function load(name, then) {
     const tag = document.createElement("script");

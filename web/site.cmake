@@ -25,10 +25,12 @@ string(REPLACE ";" " " PELMORA_LEVELS_LINE "${PELMORA_LEVELS}")
 set(LEVEL_ITEMS "")
 foreach(n IN LISTS PELMORA_LEVELS)
   set(LEVEL_ABOUT_${n} "${PELMORA_LEVEL_ABOUT_${n}}")
+  # One link a level, its name; the line beside it is its description, and
+  # the whole card takes the link's click (style.css).
   string(APPEND LEVEL_ITEMS
-    "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\">"
-    "<span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span>\n"
-    "      <span class=\"what\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></a></li>\n")
+    "    <li><a href=\"play.html?level=${n}\" data-page=\"play.html?level=${n}\" id=\"level-${n}\" "
+    "aria-describedby=\"what-${n}\"><span class=\"name\"><span data-text=\"level\">Level</span> ${n}</span></a>\n"
+    "      <span class=\"what\" id=\"what-${n}\" data-text=\"what${n}\">${LEVEL_ABOUT_${n}}.</span></li>\n")
 endforeach()
 # The page's words beside English, as the build read the catalogues
 # (cmake/catalogues.cmake).

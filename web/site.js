@@ -21,10 +21,24 @@ window.PelmoraSite = (function () {
     return file + (text ? "?" + text : "");
   }
 
-  // Every link marked data-page goes to its page with the settings.
-  function carrySettings(settings) {
-    for (const link of document.querySelectorAll("a[data-page]"))
-      link.href = address(link.dataset.page, settings);
+  // Every link marked data-page goes to its page with the settings; with
+  // `level`, a link to the list comes back to that level's place on it.
+  function carrySettings(settings, level) {
+    for (const link of document.querySelectorAll("a[data-page]")) {
+      const back = level && link.dataset.page === "index.html" ? "#" + listPlace(level) : "";
+      link.href = address(link.dataset.page, settings) + back;
+    }
+  }
+
+  // A level's link on the list, which has the focus when the list opens
+  // from that level.
+  const listPlace = (level) => "level-" + level;
+  function focusListPlace() {
+    const m = /^#(level-[0-9]+)$/.exec(location.hash);
+    const link = m && document.getElementById(m[1]);
+    if (!link) return;
+    history.replaceState(null, "", location.pathname + location.search);
+    link.focus();
   }
 
   // Over http(s), a service worker keeps the whole site, so that it starts
@@ -42,5 +56,5 @@ window.PelmoraSite = (function () {
     });
   }
 
-  return { settingsOf, address, carrySettings, keepForOffline };
+  return { settingsOf, address, carrySettings, listPlace, focusListPlace, keepForOffline };
 })();

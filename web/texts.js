@@ -96,5 +96,11 @@ window.PelmoraTexts = (function () {
     return message.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
   }
 
+  // Read in the page's head, so that the page is in its language from the
+  // first thing a screen reader or an engine takes from it.
+  document.documentElement.lang = tagOf(chosen({
+    PELMORA_LANGUAGE: new URLSearchParams(location.search).get("PELMORA_LANGUAGE"),
+  }));
+
   return { words, names, codes, chosen, show, fill, tagOf };
 })();

@@ -4,6 +4,30 @@
 #include <utility>
 
 namespace pelmora {
+namespace {
+
+// A fraction's digit stands this many rows or fewer from its bar's other
+// side: the bar is three rows high.
+constexpr int kStackGap = 8;
+
+bool Overlap(const WordBox& a, const WordBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+bool StackedWith(const WordBox& piece, const WordBox& box) {
+  return piece.left <= box.right && box.left <= piece.right &&
+         piece.top <= box.bottom + kStackGap && box.top <= piece.bottom + kStackGap;
+}
+
+WordBox Union(const WordBox& a, const WordBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// One letter, digit or sign: a piece of a drawing, not a word of the page.
+bool IsPiece(const std::string& text) { return text.size() == 1; }
+
+}  // namespace
 
 void ScreenWords::Text(const WordBox& box, std::string text) {
   last_ = box;
@@ -11,9 +35,19 @@ void ScreenWords::Text(const WordBox& box, std::string text) {
 }
 
 void ScreenWords::Picture(std::string text) {
-  // One picture at a time: a new description is of a new picture.
-  std::erase_if(items_, [](const Item& item) { return item.picture; });
-  if (!text.empty()) items_.push_back({last_, std::move(text), true, true});
+  WordBox box = last_;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+      if (it->picture || !IsPiece(it->text) || !StackedWith(it->box, box)) continue;
+      box = Union(box, it->box);
+      items_.erase(it);
+      grew = true;
+      break;
+    }
+  }
+  std::erase_if(items_, [&](const Item& item) { return item.picture && Overlap(item.box, box); });
+  if (!text.empty()) items_.push_back({box, std::move(text), true, true});
 }
 
 void ScreenWords::Filled(const WordBox& box) {
@@ -34,55 +68,63 @@ bool ScreenWords::HasNews() const {
 std::string ScreenWords::Whole() const {
   std::vector<const Item*> all;
   for (const Item& item : items_) all.push_back(&item);
-  return InReadingOrder(std::move(all));
+  std::string text;
+  for (const Line& line : InReadingOrder(std::move(all))) text += (text.empty() ? "" : "\n") + line.text;
+  return text;
 }
 
 std::string ScreenWords::TakeNews() {
-  std::vector<const Item*> news;
-  for (Item& item : items_)
-    if (item.news) news.push_back(&item);
-  std::string text = InReadingOrder(std::move(news));
+  std::vector<const Item*> all;
+  for (const Item& item : items_) all.push_back(&item);
+  std::string text;
+  for (const Line& line : InReadingOrder(std::move(all)))
+    if (line.news) text += (text.empty() ? "" : "\n") + line.text;
   for (Item& item : items_) item.news = false;
   return text;
 }
 
-// Items whose middle row lies within the first item's rows stand on one
-// line. Texts that touch (pieces of one word) join without a space; a
-// picture's description is a line of its own.
-std::string ScreenWords::InReadingOrder(std::vector<const Item*> items) {
+// Items whose middle row lies within the rows of a line stand on it; a
+// picture, whose place is only its last piece, stands on a line whose rows
+// it shares or touches, and widens it to its own. Texts that touch (pieces
+// of one word) join without a space; a picture's description is a line of
+// its own.
+std::vector<ScreenWords::Line> ScreenWords::InReadingOrder(std::vector<const Item*> items) {
   std::stable_sort(items.begin(), items.end(),
                    [](const Item* a, const Item* b) { return a->box.top < b->box.top; });
-  std::vector<std::vector<const Item*>> lines;
-  int line_bottom = 0;
+  std::vector<std::vector<const Item*>> rows;
+  int top = 0;
+  int bottom = 0;
   for (const Item* item : items) {
     const int middle = (item->box.top + item->box.bottom) / 2;
-    if (lines.empty() || middle > line_bottom) {
-      lines.push_back({});
-      line_bottom = item->box.bottom;
+    const bool on_line = item->picture ? item->box.top <= bottom + 1 && item->box.bottom >= top - 1
+                                       : middle >= top && middle <= bottom;
+    if (rows.empty() || !on_line) {
+      rows.push_back({});
+      top = item->box.top;
+      bottom = item->box.bottom;
+    } else if (item->picture) {
+      top = std::min(top, item->box.top);
+      bottom = std::max(bottom, item->box.bottom);
     }
-    lines.back().push_back(item);
+    rows.back().push_back(item);
   }
-  std::string text;
-  auto end_line = [&] {
-    if (!text.empty() && text.back() != '\n') text += '\n';
-  };
-  for (std::vector<const Item*>& line : lines) {
-    std::stable_sort(line.begin(), line.end(),
+  std::vector<Line> lines;
+  for (std::vector<const Item*>& row : rows) {
+    std::stable_sort(row.begin(), row.end(),
                      [](const Item* a, const Item* b) { return a->box.left < b->box.left; });
     const Item* before = nullptr;
-    for (const Item* item : line) {
-      if (item->picture || (before && before->picture)) {
-        end_line();
-      } else if (before && item->box.left > before->box.right + 2) {
-        text += ' ';
+    for (const Item* item : row) {
+      if (!before || item->picture || before->picture) {
+        lines.push_back({"", false});
+      } else if (item->box.left > before->box.right + 2) {
+        lines.back().text += ' ';
       }
-      text += item->text;
+      lines.back().text += item->text;
+      lines.back().news = lines.back().news || item->news;
       before = item;
     }
-    end_line();
   }
-  if (!text.empty()) text.pop_back();
-  return text;
+  return lines;
 }
 
 }  // namespace pelmora

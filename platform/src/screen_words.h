@@ -17,14 +17,18 @@ struct WordBox {
 class ScreenWords {
  public:
   void Text(const WordBox& box, std::string text);
-  // The picture's place is that of the last bar, fill or text drawn.
+  // The picture's place is that of the last bar, fill or text drawn, with
+  // the digits and signs stacked over or under it (a fraction's), which
+  // the description says in their stead. It takes the place of an earlier
+  // description there.
   void Picture(std::string text);
   void Filled(const WordBox& box);
   void FilledAt(int x, int y) { last_ = {x, y, x, y}; }
   void Clear();
 
-  // The whole screen's words, and those drawn since the last TakeNews that
-  // are still there; both one line of the screen to a line of text.
+  // The whole screen's words, and its lines that hold something drawn
+  // since the last TakeNews and still there; both one line of the screen to
+  // a line of text.
   std::string Whole() const;
   std::string TakeNews();
   bool HasNews() const;
@@ -36,7 +40,11 @@ class ScreenWords {
     bool picture;
     bool news;
   };
-  static std::string InReadingOrder(std::vector<const Item*> items);
+  struct Line {
+    std::string text;
+    bool news;
+  };
+  static std::vector<Line> InReadingOrder(std::vector<const Item*> items);
 
   std::vector<Item> items_;
   WordBox last_{0, 0, 0, 0};

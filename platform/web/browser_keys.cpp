@@ -1,5 +1,7 @@
 #include "browser_keys.h"
 
+#include <initializer_list>
+
 namespace pelmora {
 namespace {
 
@@ -28,18 +30,38 @@ std::string_view TypedText(const BrowserKey& press) {
   return length == key.size() ? key : std::string_view{};
 }
 
-// Reload (F5, Ctrl+R, with Shift or Ctrl for a full one), full screen (F11)
-// and the developer tools (F12) stay the browser's: a teacher needs them. The
-// BIOS call the levels read keys with has no F11 or F12 at all. Tab, with
-// any modifier, moves the focus through the page's controls; the levels
-// take it only as a wrong key.
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+// The browser's own keys stay the browser's: a teacher and a pupil with a
+// screen reader need them, and a level takes them only as wrong answers.
+// Reload (F5, Ctrl+R, with Shift or Ctrl for a full one), full screen (F11),
+// the developer tools (F12), the address bar (Ctrl+L, Ctrl+K, Ctrl+E,
+// Alt+D, F6), tabs and windows (Ctrl+T, Ctrl+N, Ctrl+W, with Shift too,
+// Ctrl+1 to 9, Ctrl+Page Up and Down, Ctrl+F4), zoom (Ctrl with +, = and -
+// and 0), find (Ctrl+F, Ctrl+G), print (Ctrl+P) and history (Alt+Left,
+// Alt+Right, Alt+Home). The BIOS call the levels read keys with has no F11
+// or F12 at all. Tab, with any modifier, moves the focus through the page's
+// controls. Letters are the layout's; Ctrl with Alt is AltGr, which types.
 bool IsBrowserShortcut(const BrowserKey& press) {
   const KeyModifiers& m = press.modifiers;
-  if (press.code == "Tab") return true;
-  if (m.alt || m.alt_graph || press.meta) return false;
-  if (press.code == "F5") return true;
-  if (press.code == "F11" || press.code == "F12") return true;
-  return m.ctrl && LayoutLetter(press.key) == 'r';
+  const std::string_view code = press.code;
+  if (code == "Tab" || code == "F6") return true;
+  if (m.alt_graph || (m.ctrl && m.alt)) return false;
+  if (m.alt) return code == "KeyD" || IsOneOf(code, {"ArrowLeft", "ArrowRight", "Home"});
+  if (IsOneOf(code, {"F5", "F11", "F12"})) return true;
+  if (!m.ctrl) return false;
+  if (IsOneOf(code, {"PageUp", "PageDown", "F4", "Equal", "Minus", "NumpadAdd", "NumpadSubtract",
+                     "Numpad0"}))
+    return true;
+  if (code.size() == 6 && code.substr(0, 5) == "Digit") return true;
+  const std::string_view key = press.key;
+  if (key == "+" || key == "=" || key == "-" || key == "0") return true;
+  const char letter = LayoutLetter(key);
+  return letter != 0 && std::string_view("rlketnwfgp").find(letter) != std::string_view::npos;
 }
 
 }  // namespace

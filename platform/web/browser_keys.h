@@ -25,8 +25,9 @@ enum class KeyMeaning {
   kBreak,       // Ctrl+Break: the user stops the program
 };
 
-// Appends the keystrokes of one key press to `out`. The browser's reload,
-// full screen and developer tools keys give nothing. A key with a code of its
+// Appends the keystrokes of one key press to `out`. The browser's own
+// shortcuts (reload, full screen, the developer tools, the address bar,
+// tabs and windows, zoom, find, print, history) give nothing. A key with a code of its
 // own in the table (Enter, the cursor and function keys, Ctrl with a letter,
 // Alt with a letter or digit) gives that, and not its character; any other
 // key gives the character it types, if the PC has it.

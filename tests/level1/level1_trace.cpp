@@ -19,6 +19,7 @@ long WalkStackedFraction(TraceWalker& walk, long x, long y, long step, long page
   const long digit = walk.ExpectResult("TextWidth \"3\"");
   walk.Expect(BarCall(x, y + step, x + digit, y + step + 2));
   const Box five = BoxOf(walk.Expect(TextCall(x, y + step + 2, "5")));
+  walk.Expect("DescribePicture \"3 over 5\"");
   if (three.bottom >= y + step) walk.Fail("the numerator reaches into the bar");
   if (five.top != y + step + 2) walk.Fail("the denominator does not start on the bar's last row");
   return y + step + 2;
@@ -93,6 +94,7 @@ void WalkBlocksPage(TraceWalker& walk, const ScreenMode& screen, const Colours& 
     walk.Expect("SetFillStyle 1 " + Num(colours[i]));
     walk.Expect(BarCall(40 + 40 * i, y, 65 + 40 * i, y + 25));
   }
+  walk.Expect("DescribePicture \"a row of 5 blocks, 3 of them red\"");
   walk.Expect(TextCall(240, y, "="));
   const long x = 240 + walk.ExpectResult("TextWidth \"= \"");
   long bar_y = y + 12;
@@ -109,6 +111,7 @@ void WalkBlocksPage(TraceWalker& walk, const ScreenMode& screen, const Colours& 
   walk.Expect(TextCall(5, y += step, "number of blocks in the"));
   walk.Expect(TextCall(5, y += step, "denominator."));
   const Box five = BoxOf(walk.Expect(TextCall(x, bar_y += step + 2, "5")));
+  walk.Expect("DescribePicture \"3 over 5\"");
   if (five.top != AsBar(bar)->bottom) walk.Fail("the example's 5 does not start on the bar's last row");
   ExpectPageBreak(walk, screen, c.page);
 }

@@ -49,21 +49,22 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     await waitForRead({ evaluate: (fn, arg) => page.evaluate(fn, arg) }, { lines: 0, keys: 0 });
     check((await page.locator("h1").textContent()) === "Pelmora, Level 1", "the level page has no heading");
 
-    // Tab goes round the page's controls and back, Shift+Tab the other way;
-    // the level hears none of it.
+    // The level's screen has the focus from the start. Tab goes round the
+    // page's controls and back, Shift+Tab the other way; the level hears
+    // none of it.
+    check((await focused(page)).id === "screen", `the page starts with the focus on ${(await focused(page)).id}`);
     const order = [];
     for (let i = 0; i < 16; ++i) {
       await page.keyboard.press("Tab");
       const now = await focused(page);
       check(now.ring || now.id === "body", `the focus on ${now.id} shows no ring`);
-      order.push(now.id);
+      if (now.id !== "body") order.push(now.id);
     }
-    const round = ["leave", "sound", "fullscreen", "canvas", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Enter"];
+    const round = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Enter", "leave", "sound", "fullscreen", "screen"];
     check(JSON.stringify(order.slice(0, round.length)) === JSON.stringify(round), `Tab went ${order}`);
-    check(["leave", "body"].includes(order[round.length]), `after the keypad Tab went to ${order[round.length]}`);
-    // Back to Full screen and Sound: Enter and Space work them, and do not
-    // reach the level.
-    for (let i = 0; i < round.length - 1; ++i) await page.keyboard.press("Shift+Tab");
+    for (let i = 0; i < 20 && (await focused(page)).id !== "fullscreen"; ++i) await page.keyboard.press("Shift+Tab");
+    await page.keyboard.press("Shift+Tab");
+    // Back to Sound: Enter and Space work it, and do not reach the level.
     check((await focused(page)).id === "sound", `Shift+Tab came back to ${(await focused(page)).id}`);
     await page.keyboard.press("Enter");
     check((await page.textContent("#sound")) === "Sound off", "Enter on Sound did not turn the sound off");
@@ -72,11 +73,11 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     await page.keyboard.press("Tab");
     check((await focused(page)).id === "fullscreen", "Tab did not go on to Full screen");
     await page.keyboard.press("Tab");
-    check((await focused(page)).id === "canvas", "Tab did not go on to the level's screen");
+    check((await focused(page)).id === "screen", "Tab did not go on to the level's screen");
     const still = await page.evaluate(look, TRACE);
     check(still.lines === 0 && still.keys === 0, "keys for the page's controls reached the level");
 
-    // On the canvas every key is the level's: played to the score.
+    // On the level's screen every key is the level's: played to the score.
     const driver = {
       evaluate: (fn, arg) => page.evaluate(fn, arg),
       press: (key) => page.keyboard.press(key === "Enter" ? "Enter" : `Digit${key}`),
@@ -98,9 +99,10 @@ runTest("the pages by the keyboard and for assistive technology", async () => {
     check(said.title.words.includes("Pelmora (Level 1)"), `the title says ${said.title.words}`);
     check(said.lesson.words.includes("Background:"), `the lesson says ${said.lesson.words}`);
     check(said.problem.words.filter(answerFor).length === 1, `the problem says ${said.problem.words}`);
-    // The wrong digit as it was typed, then the answer to it.
+    // The wrong digit as it was typed, on its line after the picture and
+    // its "=", then the answer to it.
     const wrong = String((typed[0] + 1) % 10);
-    check(JSON.stringify(said.feedback.news) === JSON.stringify([wrong, "Sorry...try again"]),
+    check(JSON.stringify(said.feedback.news) === JSON.stringify([`= ${wrong}`, "Sorry...try again"]),
       `the feedback said ${JSON.stringify(said.feedback.news)}`);
     const score = said.score.words;
     check(JSON.stringify(score) === JSON.stringify(["Your score was", "4 out of 5", "Pretty Good!", "Press <Enter> to exit:"]),

@@ -15,7 +15,8 @@ const [site, desktopProgram] = process.argv.slice(2);
 
 // Each key as Playwright names it (KeyboardEvent.code) and as xdotool does
 // (an X keysym), with the codes of a PC's BIOS where the test knows them.
-// Tab is not among them: in the page it moves the focus (page_keys.mjs).
+// Tab is not among them: in the page it moves the focus; nor are the
+// browser's own shortcuts, Ctrl with a digit among them (page_keys.mjs).
 const KEYS = [
   { browser: "Escape", x: "Escape", codes: [27] },
   { browser: "Backspace", x: "BackSpace", codes: [8] },
@@ -52,13 +53,10 @@ const KEYS = [
   { browser: "Control+Enter", x: "ctrl+Return", codes: [10] },
   { browser: "Control+Backspace", x: "ctrl+BackSpace", codes: [127] },
   { browser: "Control+ArrowLeft", x: "ctrl+Left", codes: [0, 115] },
-  { browser: "Control+PageDown", x: "ctrl+Next", codes: [0, 118] },
-  { browser: "Control+Digit2", x: "ctrl+2", codes: [0, 3] },
-  { browser: "Control+Digit6", x: "ctrl+6", codes: [30] },
+  { browser: "Control+End", x: "ctrl+End", codes: [0, 117] },
   { browser: "Control+BracketRight", x: "ctrl+bracketright", codes: [29] },
   { browser: "Control+Backslash", x: "ctrl+backslash", codes: [28] },
   { browser: "Control+Space", x: "ctrl+space", codes: [32] },
-  { browser: "Control+Digit1", x: "ctrl+1", codes: [] },
   { browser: "Alt+Semicolon", x: "alt+semicolon", codes: [] },
   { browser: "Alt+Escape", x: "alt+Escape", codes: [] },
   { browser: "Quote", x: "apostrophe", codes: [39] },

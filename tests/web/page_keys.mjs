@@ -1,8 +1,9 @@
 // The browser keeps its own keys: reload (F5, Ctrl+R, and the full reloads
-// with Shift or Ctrl), full screen (F11), the developer tools (F12) and the
-// focus's Tab and Shift+Tab are
-// neither kept from the browser nor given to the level; any other key, F9
-// and Ctrl+T among them, goes to the level and not to the browser. Keys are
+// with Shift or Ctrl), full screen (F11), the developer tools (F12), the
+// focus's Tab and Shift+Tab, the address bar, tabs, zoom, find, print and
+// history are neither kept from the browser nor given to the level; any
+// other key, F9 and Ctrl+Z among them, goes to the level and not to the
+// browser. Keys are
 // sent to the page as events, so that the browser's own handling of them
 // cannot end the test; the level's line at the title prompt shows what it
 // was given.
@@ -16,9 +17,13 @@ const BROWSERS = [
   { code: "KeyR", key: "r", ctrlKey: true }, { code: "KeyR", key: "R", ctrlKey: true, shiftKey: true },
   { code: "F11", key: "F11" }, { code: "F12", key: "F12" },
   { code: "Tab", key: "Tab" }, { code: "Tab", key: "Tab", shiftKey: true },
+  { code: "KeyL", key: "l", ctrlKey: true }, { code: "KeyT", key: "t", ctrlKey: true },
+  { code: "Equal", key: "+", ctrlKey: true, shiftKey: true }, { code: "Minus", key: "-", ctrlKey: true },
+  { code: "KeyF", key: "f", ctrlKey: true }, { code: "KeyP", key: "p", ctrlKey: true },
+  { code: "ArrowLeft", key: "ArrowLeft", altKey: true }, { code: "F6", key: "F6" },
 ];
 const LEVELS = [
-  { code: "F9", key: "F9", gives: [0, 67] }, { code: "KeyT", key: "t", ctrlKey: true, gives: [20] },
+  { code: "F9", key: "F9", gives: [0, 67] }, { code: "KeyZ", key: "z", ctrlKey: true, gives: [26] },
 ];
 
 runTest("the browser's own keys", async () => {

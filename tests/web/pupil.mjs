@@ -48,25 +48,31 @@ export function look(tracePath) {
     trace = Module.FS.readFile(tracePath, { encoding: "utf8" });
   } catch {}
   const count = (name) => trace.split("\n").filter((l) => l.split(" ")[1] === name).length;
-  const lines = (id) => [...document.querySelectorAll(`#${id} p`)].map((p) => p.textContent);
+  // A paragraph takes its words a moment after it comes in.
+  const lines = (selector) => [...document.querySelectorAll(selector)].map((p) => p.dataset.text);
   return {
     address: location.href,
     waiting: (canvas && canvas.dataset.waiting) || "",
     lines: count("ReadLine"),
     keys: count("ReadKey"),
-    words: lines("screen-words"),
-    news: lines("screen-news"),
+    words: lines("#screen-words p"),
+    news: (document.getElementById("screen-words").dataset.news || "").split("\n").filter(Boolean),
+    // Every line has taken its words.
+    settled: [...document.querySelectorAll("#screen-words p")].every((p) => p.textContent === p.dataset.text),
     sound: window.Module && Module.pelmoraSpeaker && Module.pelmoraSpeaker.context
       ? Module.pelmoraSpeaker.context.state : "none",
   };
 }
 
-// Waits until the level waits and has read `lines` lines and `keys` keys.
-export async function waitForRead(driver, { lines, keys }, timeout = 90000) {
+// Waits until the level waits and has read `lines` lines and `keys` keys,
+// and its words have come.
+// With `settled` false it does not wait for the words to have come.
+export async function waitForRead(driver, { lines, keys, settled = true }, timeout = 90000) {
   const started = Date.now();
   for (;;) {
-    const seen = await driver.evaluate(look, TRACE);
-    if (seen.waiting && seen.lines === lines && seen.keys === keys) return seen;
+    // A page still coming in has no place to look yet.
+    const seen = await driver.evaluate(look, TRACE).catch(() => ({}));
+    if (seen.waiting && (seen.settled || !settled) && seen.lines === lines && seen.keys === keys) return seen;
     if (Date.now() - started > timeout)
       throw new Error(`waited in vain for ${lines} lines and ${keys} keys read: ${JSON.stringify(seen)}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
@@ -78,7 +84,7 @@ export async function waitForNews(driver, text, timeout = 10000) {
   const started = Date.now();
   for (;;) {
     const seen = await driver.evaluate(look, TRACE);
-    if (seen.news.some((line) => line.includes(text))) return seen;
+    if (seen.settled && seen.news.some((line) => line.includes(text))) return seen;
     if (Date.now() - started > timeout) throw new Error(`"${text}" was not said: ${JSON.stringify(seen.news)}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -88,8 +94,8 @@ export async function waitForNews(driver, text, timeout = 10000) {
 // leaves it waiting there. With `wrongFirst` the first problem is answered
 // with a wrong digit first, which must be said to be wrong. `atScreen(kind,
 // seen)` is called at the title, the first lesson page, the first problem,
-// the feedback and the score ("title", "lesson", "problem", "feedback",
-// "score"). `lines` Enters may have been pressed already. Returns the score
+// the feedback, the praise of its right answer (with `praised`) and the
+// score ("title", "lesson", "problem", "feedback", "praise", "score"). `lines` Enters may have been pressed already. Returns the score
 // screen's look and the answers typed.
 // With `praised`, each right answer must be said to be right.
 export async function playToScore(driver, { wrongFirst = false, atScreen = async () => {}, lines = 0, praised = false } = {}) {
@@ -121,7 +127,10 @@ export async function playToScore(driver, { wrongFirst = false, atScreen = async
     }
     await driver.press(String(n));
     await driver.press(String(d));
-    if (praised) await waitForNews(driver, "Great Job!!!");
+    if (praised) {
+      const praise = await waitForNews(driver, "Great Job!!!");
+      if (problems === 0) await atScreen("praise", praise);
+    }
     keys += 2;
     typed.push(n, d);
     ++problems;
