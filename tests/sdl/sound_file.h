@@ -1,0 +1,49 @@
+// The samples SDL's disk audio driver writes, followed as they come. The
+// driver opens its file anew (and so empties it) each time the speaker's
+// device opens, and the device rests after a few seconds of silence: on a
+// busy machine a test's pause between two sounds can be that long. So the
+// file is read all along, and what each opening wrote is kept, in order.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pelmora::test {
+
+class SoundFile {
+ public:
+  explicit SoundFile(std::string path);
+  ~SoundFile();
+  SoundFile(const SoundFile&) = delete;
+  SoundFile& operator=(const SoundFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The 32-bit float samples of every opening so far, mono.
+  std::vector<float> Samples() const;
+  // Waits until `done` accepts the samples so far; false after `millis`.
+  template <typename Done>
+  bool WaitUntil(Done done, int millis = 60000) const {
+    for (int waited = 0;; waited += 5) {
+      if (done(Samples())) return true;
+      if (waited >= millis) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+ private:
+  void Follow();
+
+  std::string path_;
+  mutable std::mutex mutex_;
+  std::vector<float> samples_;
+  std::string partial_;  // the bytes of a sample not yet whole
+  long read_ = 0;         // bytes of the current opening read
+  std::atomic<bool> stop_{false};
+  std::thread follower_;
+};
+
+}  // namespace pelmora::test
