@@ -10,6 +10,7 @@
 # make fuzz               each level's fuzz target for FUZZ_SECONDS (clang)
 # make bench              the benchmarks and the whole-program measurements
 # make bench-web          the browser: start over a slow line, bytes, processor, Lighthouse
+# make bench-serve        the site's server beside nginx: requests a second, p99, errors
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
@@ -37,7 +38,7 @@ PORT ?= 8000
 HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web web serve
+.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web bench-serve web serve
 
 all: build
 
@@ -109,5 +110,14 @@ bench-web: deps-test web
 	node bench/web_cpu.mjs $(WEB_BUILD)/site
 	node bench/web_lighthouse.mjs $(WEB_BUILD)/site
 
-serve: web
+# The server is npm's send, kept in node_modules.
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund --loglevel=error
+
+serve: web node_modules/.package-lock.json
 	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
+
+# nginx and wrk are the benchmark's alone: its own step installs them.
+bench-serve: web node_modules/.package-lock.json
+	@scripts/install-deps --bench
+	bench/serve_load.sh $(WEB_BUILD)/site
