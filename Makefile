@@ -120,4 +120,4 @@ serve: web node_modules/.package-lock.json
 # nginx and wrk are the benchmark's alone: its own step installs them.
 bench-serve: web node_modules/.package-lock.json
 	@scripts/install-deps --bench
-	bench/serve_load.sh $(WEB_BUILD)/site
+	node bench/serve_load.mjs $(WEB_BUILD)/site
