@@ -38,7 +38,7 @@ export function compressSite(site) {
     for (const { encoding, suffix } of COPIES) {
       const target = file + suffix;
       try {
-        if (statSync(target).mtimeMs >= stat.mtimeMs) continue;
+        if (Math.floor(statSync(target).mtimeMs) >= Math.floor(stat.mtimeMs)) continue;
       } catch {}
       bytes ??= readFileSync(file);
       // Written whole under another name and renamed, so a server never

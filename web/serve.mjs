@@ -52,12 +52,13 @@ async function fileFor(base, name) {
     const stat = await fs.stat(real);
     if (!stat.isFile()) return null;
     // The compressed copies as new as the file itself: a copy older than a
-    // file the build replaced is not its copy.
+    // file the build replaced is not its copy. (Compared in milliseconds,
+    // as far as the copy could be dated like its file.)
     const copies = new Set();
     if (COMPRESSED.has(path.extname(real)))
       for (const { suffix } of COPIES) {
         const copy = await fs.stat(real + suffix).catch(() => null);
-        if (copy && copy.isFile() && copy.mtimeMs >= stat.mtimeMs) copies.add(suffix);
+        if (copy && copy.isFile() && Math.floor(copy.mtimeMs) >= Math.floor(stat.mtimeMs)) copies.add(suffix);
       }
     return { file: real, inside, copies };
   } catch {
@@ -181,7 +182,16 @@ export async function serve(root, port = 0, host = "127.0.0.1") {
   const server = createServer(
     { requestTimeout: REQUEST_MILLIS, headersTimeout: HEADERS_MILLIS, keepAliveTimeout: 5000 },
     (request, response) => {
-      handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
+      // Requests pipelined on one connection are answered in turn anyway:
+      // each is begun when the one before is done, so that a client who
+      // sends 2,000 and reads none holds no more than one file's answer.
+      const socket = request.socket;
+      const before = socket.pelmoraTurn || Promise.resolve();
+      const turn = before.then(() => new Promise((done) => {
+        response.once("close", done);
+        handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
+      }));
+      socket.pelmoraTurn = turn;
     });
   server.setTimeout(IDLE_MILLIS, (socket) => socket.destroy());
   // CONNECT asks for a tunnel, which a file server gives nobody; still, it
