@@ -182,16 +182,7 @@ export async function serve(root, port = 0, host = "127.0.0.1") {
   const server = createServer(
     { requestTimeout: REQUEST_MILLIS, headersTimeout: HEADERS_MILLIS, keepAliveTimeout: 5000 },
     (request, response) => {
-      // Requests pipelined on one connection are answered in turn anyway:
-      // each is begun when the one before is done, so that a client who
-      // sends 2,000 and reads none holds no more than one file's answer.
-      const socket = request.socket;
-      const before = socket.pelmoraTurn || Promise.resolve();
-      const turn = before.then(() => new Promise((done) => {
-        response.once("close", done);
-        handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
-      }));
-      socket.pelmoraTurn = turn;
+      handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
     });
   server.setTimeout(IDLE_MILLIS, (socket) => socket.destroy());
   // CONNECT asks for a tunnel, which a file server gives nobody; still, it
