@@ -68,10 +68,12 @@ test: deps-test build
 snapshots: build
 	scripts/make-snapshots $(BUILD)/bin docs/images
 
-# The tests install too, over CMake's manifest: make uninstall reads a record
+# The folders install makes are readable by every account whatever the
+# builder's umask, as the package's are (packaging/modes.cmake). The tests
+# install too, over CMake's manifest: make uninstall reads a record
 # of every make install since the last make uninstall.
 install: build
-	cmake --install $(BUILD)
+	umask 022 && cmake --install $(BUILD)
 	@sort -u $(BUILD)/install_manifest.txt $(wildcard $(BUILD)/installed-files.txt) \
 	  -o $(BUILD)/installed-files.txt
 
@@ -80,7 +82,7 @@ uninstall:
 
 deb: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target programs
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && umask 022 && cpack -G DEB
 
 sanitize: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DPELMORA_BENCH=OFF -DPELMORA_RELEASE_FLAGS=OFF -DCMAKE_C_FLAGS="$(SANITIZERS)" \

@@ -7,11 +7,16 @@
 #include "backend.h"
 #include "clock_ticks.h"
 #include "end_signals.h"
-#ifdef PELMORA_FUZZ
-#include "machine.h"
-#endif
 
 namespace pelmora {
+
+#ifdef PELMORA_FUZZ
+std::string_view& InMemoryKeys() {
+  static std::string_view keys;
+  return keys;
+}
+#endif
+
 namespace {
 
 // The start of the first tick that shows the given time or later: the clock
@@ -41,6 +46,7 @@ class HeadlessBackend : public Backend {
   void ChargeDrawing(std::int64_t micros) override { now_ += micros; }
   void Present() override {}
   bool KeysBeforeGraphics() const override { return true; }
+  bool ReadsKeysFromStandardInput() const override { return keys_path_.empty(); }
   void Tone(int) override {}
 
   bool WaitForKeystroke() override {

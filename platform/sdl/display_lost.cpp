@@ -1,16 +1,24 @@
 #include "display_lost.h"
 
 #include <X11/Xlib.h>
-
-#include "machine.h"
+#include <unistd.h>
 
 namespace pelmora {
 namespace {
 
-int DisplayLost(Display*) { AbandonProgram(2); }
+void (*abandon_run)() = nullptr;
+
+int DisplayLost(Display*) {
+  if (abandon_run) abandon_run();
+  // Without the core's ending, still the status of a window gone.
+  _exit(2);
+}
 
 }  // namespace
 
-void WatchForLostDisplay() { XSetIOErrorHandler(DisplayLost); }
+void WatchForLostDisplay(void (*abandon)()) {
+  abandon_run = abandon;
+  XSetIOErrorHandler(DisplayLost);
+}
 
 }  // namespace pelmora

@@ -51,43 +51,72 @@ Size SizeOf(const Lines& lines, int font_size) {
   return {width, n * font.Height(font_size) + (n - 1) * kLineGap};
 }
 
-template <typename Lines>
-Frame Draw(const Lines& lines, int font_size) {
+// The stacked lines, each broken between words where it is wider than
+// `width`; empty when a word alone is.
+std::vector<std::string> Broken(const std::array<std::string_view, 3>& stacked, int font_size,
+                                int width) {
   const StrokeFont& font = StrokeFont::Default();
-  const Size size = SizeOf(lines, font_size);
-  Frame image{size.width, size.height, 15, {}};
-  image.pixels.assign(static_cast<std::size_t>(size.width) * size.height, 0);
-  int top = 0;
-  for (std::string_view line : lines) {
-    font.Draw(font_size, 0, top, line, [&](int x1, int y1, int x2, int y2) {
-      DrawLine(image, x1, y1, x2, y2, kColour);
-    });
-    top += font.Height(font_size) + kLineGap;
+  std::vector<std::string> lines;
+  for (std::string_view text : stacked) {
+    std::string line;
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      const std::string_view word = text.substr(at, end - at);
+      at = end + 1;
+      if (font.Width(font_size, word) > width) return {};
+      const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (font.Width(font_size, longer) <= width) {
+        line = longer;
+      } else {
+        lines.push_back(line);
+        line = word;
+      }
+    }
+    lines.push_back(line);
   }
-  return image;
+  return lines;
 }
 
 }  // namespace
 
-Frame KeyHintImage(bool stacked, int font_size, std::string_view language) {
-  const HintTexts& hint = HintsIn(language);
-  return stacked ? Draw(hint.stacked, font_size) : Draw(hint.one_line, font_size);
+Frame KeyHintImage(const KeyHint& hint) {
+  const StrokeFont& font = StrokeFont::Default();
+  const Size size = SizeOf(hint.lines, hint.font_size);
+  Frame image{size.width, size.height, 15, {}};
+  image.pixels.assign(static_cast<std::size_t>(size.width) * size.height, 0);
+  int top = 0;
+  for (std::string_view line : hint.lines) {
+    font.Draw(hint.font_size, 0, top, line, [&](int x1, int y1, int x2, int y2) {
+      DrawLine(image, x1, y1, x2, y2, kColour);
+    });
+    top += font.Height(hint.font_size) + kLineGap;
+  }
+  return image;
 }
 
-std::optional<KeyHint> KeyHintPlace(Size output, Rect picture, std::string_view language) {
+int DesktopTextScale(const char* gdk_scale) {
+  const std::string_view value = gdk_scale ? gdk_scale : "";
+  return value.size() == 1 && value[0] >= '1' && value[0] <= '4' ? value[0] - '0' : 1;
+}
+
+std::optional<KeyHint> KeyHintPlace(Size output, Rect picture, std::string_view language,
+                                    int scale) {
   const HintTexts& hint = HintsIn(language);
   const int bar = output.height - (picture.y + picture.height);
-  // As large as a border has room for; the smaller size still reads well.
-  for (const int font_size : {2, 1}) {
+  // The desktop's text is 16 px a line at its plain scale: the default
+  // font's size 2.
+  for (int font_size = 2 * std::max(scale, 1); font_size >= 1; --font_size) {
     const Size line = SizeOf(hint.one_line, font_size);
     if (bar >= line.height + 2 * kMargin && output.width >= line.width + 2 * kMargin)
-      return KeyHint{false, font_size,
+      return KeyHint{false, font_size, {std::string(hint.one_line[0])},
                      {(output.width - line.width) / 2,
                       picture.y + picture.height + (bar - line.height) / 2, line.width,
                       line.height}};
-    const Size column = SizeOf(hint.stacked, font_size);
-    if (picture.x >= column.width + 2 * kMargin && picture.height >= column.height + 2 * kMargin)
-      return KeyHint{true, font_size,
+    const std::vector<std::string> lines = Broken(hint.stacked, font_size, picture.x - 2 * kMargin);
+    if (lines.empty()) continue;
+    const Size column = SizeOf(lines, font_size);
+    if (picture.height >= column.height + 2 * kMargin)
+      return KeyHint{true, font_size, lines,
                      {(picture.x - column.width) / 2,
                       picture.y + picture.height - column.height - kMargin, column.width,
                       column.height}};

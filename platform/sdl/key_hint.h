@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame.h"
 #include "screen_layout.h"
@@ -15,22 +17,28 @@ namespace pelmora {
 
 constexpr std::int64_t kKeyHintMicros = 10000000;
 
-// The hint in palette colours, 0 (black) around the letters: on one line for
-// the bar under the picture, or stacked on three for the column beside it,
-// in the default font at `font_size` (1 or 2), in the language of the
-// course ("en", "de", ...; English for another).
-Frame KeyHintImage(bool stacked, int font_size, std::string_view language = "en");
-
 struct KeyHint {
-  bool stacked = false;
-  int font_size = 1;
+  bool stacked = false;            // in the column beside the picture
+  int font_size = 1;               // of the default font: 8 px a line each
+  std::vector<std::string> lines;  // as drawn, top to bottom
   Rect place;  // the image's place on the output, at its own size
 };
 
-// Where the hint goes when the picture fills `picture` of `output`: centred
-// in the bar under it, else at the foot of the column to its left; nowhere
-// when neither border has room.
+// The hint in palette colours, 0 (black) around the letters.
+Frame KeyHintImage(const KeyHint& hint);
+
+// The size of the desktop's text, as a whole factor of the plain one: the
+// scale its toolkit draws at (`gdk_scale`, GDK_SCALE's value; 1 when unset
+// or not a whole number from 1 to 4).
+int DesktopTextScale(const char* gdk_scale);
+
+// Where the hint goes when the picture fills `picture` of `output`, in the
+// language of the course ("en", "de", ...; English for another): centred
+// on one line in the bar under it, else at the foot of the column to its
+// left, its lines broken between words as that column needs. As large as
+// the desktop's text (16 px a line times `scale`), smaller only where a
+// border has no room for that; nowhere when neither border has room.
 std::optional<KeyHint> KeyHintPlace(Size output, Rect picture,
-                                    std::string_view language = "en");
+                                    std::string_view language = "en", int scale = 1);
 
 }  // namespace pelmora

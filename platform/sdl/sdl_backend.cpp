@@ -80,7 +80,7 @@ bool SdlBackend::OpenScreen(std::string& why) {
     return false;
   }
   sdl_started_ = true;
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchForLostDisplay();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchForLostDisplay(abandon_);
   if (!driver_chosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
     why = NoDisplayReason();
     CloseScreen();

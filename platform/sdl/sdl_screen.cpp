@@ -118,11 +118,8 @@ bool SdlScreen::MakeFrameTexture() {
 }
 
 void SdlScreen::DestroyHintTextures() {
-  for (auto& kind : hint_textures_)
-    for (SDL_Texture*& hint : kind) {
-      if (hint) SDL_DestroyTexture(hint);
-      hint = nullptr;
-    }
+  if (hint_texture_) SDL_DestroyTexture(hint_texture_);
+  hint_texture_ = nullptr;
 }
 
 void SdlScreen::RemakeTextures() {
@@ -205,11 +202,16 @@ void SdlScreen::Draw() {
 }
 
 void SdlScreen::DrawKeyHint(const Rect& picture) {
-  const auto hint = KeyHintPlace(OutputSize(), picture, language_);
+  const auto hint = KeyHintPlace(OutputSize(), picture, language_, text_scale_);
   if (!hint) return;
-  SDL_Texture*& texture = hint_textures_[hint->stacked][hint->font_size - 1];
+  // Made again only when the output's size changes the hint's lines.
+  if (hint_texture_ && (hint->lines != hint_lines_ || hint->font_size != hint_size_))
+    DestroyHintTextures();
+  SDL_Texture*& texture = hint_texture_;
   if (!texture) {
-    const Frame image = KeyHintImage(hint->stacked, hint->font_size, language_);
+    hint_lines_ = hint->lines;
+    hint_size_ = hint->font_size;
+    const Frame image = KeyHintImage(*hint);
     std::vector<std::uint32_t> pixels(image.pixels.size());
     ExpandFrame(image, pixels.data());
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

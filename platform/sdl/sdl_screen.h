@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame.h"
+#include "key_hint.h"
 #include "screen_layout.h"
 
 namespace pelmora {
@@ -44,7 +46,9 @@ class SdlScreen {
 
  private:
   SdlScreen(Size emulated, std::string language)
-      : emulated_(emulated), language_(std::move(language)) {}
+      : emulated_(emulated),
+        language_(std::move(language)),
+        text_scale_(DesktopTextScale(std::getenv("GDK_SCALE"))) {}
   bool Create(const std::string& title, bool fullscreen, std::string& why);
   bool MakeFrameTexture();
   // Expands the frame to 32-bit pixels in the frame's texture.
@@ -63,6 +67,7 @@ class SdlScreen {
 
   Size emulated_;
   std::string language_;
+  int text_scale_;  // the desktop's, for the keys' hint
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;            // SDL's own renderer, on the processor
@@ -73,7 +78,9 @@ class SdlScreen {
   std::int64_t settle_at_ = 0;      // steady clock of the next look, 0: none
   int settle_tries_ = 0;  // looks at a window placed by hand
   std::int64_t hint_until_ = 0;     // steady clock when the keys' hint goes, 0: gone
-  SDL_Texture* hint_textures_[2][2] = {};  // [stacked][font size - 1]
+  SDL_Texture* hint_texture_ = nullptr;  // of hint_lines_ at hint_size_
+  std::vector<std::string> hint_lines_;
+  int hint_size_ = 0;
   std::vector<std::uint32_t> pixels_;  // only where the texture cannot be written in place
 };
 

@@ -16,6 +16,10 @@ std::int64_t SteadyMicros() {
 
 // Silence for this long closes the device.
 constexpr std::int64_t kRestMicros = std::int64_t{kSpeakerRestMillis} * 1000;
+// What a sound server's wake-up may take of a stream's start, resuming its
+// card after the rest (PulseAudio and PipeWire suspend an idle one): a tone
+// that opens the device starts after this much silence, its whole length.
+constexpr std::int64_t kWakeMicros = 100000;
 
 }  // namespace
 
@@ -44,7 +48,8 @@ bool SdlSpeaker::Open() {
   }
   // The wave and its cycles are kept over a rest; its samples count on.
   if (!wave_ || wave_->SampleRate() != have.freq) wave_ = std::make_unique<SquareWave>(have.freq);
-  timeline_ = std::make_unique<ToneTimeline>(have.freq, have.samples > 0 ? have.samples : 1024);
+  timeline_ = std::make_unique<ToneTimeline>(have.freq, have.samples > 0 ? have.samples : 1024,
+                                             wave_->Rendered(), kWakeMicros);
   quiet_until_ = SteadyMicros();
   SDL_PauseAudioDevice(device_, 0);
   return true;

@@ -29,11 +29,15 @@ std::int64_t ToneTimeline::SampleFor(std::int64_t now_micros, std::int64_t rende
     playing = block_first_ + std::min<std::int64_t>(Samples(since), block_count_);
   }
   const std::int64_t fresh = std::max(rendered, playing + block_ + Samples(kSpareMicros));
-  std::int64_t sample = fresh;
-  if (last_micros_ >= 0 && now_micros - last_micros_ < kChainMicros) {
+  const bool chaining = last_micros_ >= 0 && now_micros - last_micros_ < kChainMicros;
+  // A chain that starts while the device wakes waits for it as a whole.
+  if (!chaining) lift_ = std::max<std::int64_t>(0, awake_from_ - fresh);
+  const std::int64_t due = fresh + lift_;
+  std::int64_t sample = due;
+  if (chaining) {
     // Kept while the card's pace and the clock's agree to within a block.
     const std::int64_t chained = last_sample_ + Samples(now_micros - last_micros_);
-    if (chained >= rendered && chained >= fresh - block_ && chained <= fresh + block_)
+    if (chained >= rendered && chained >= due - block_ && chained <= due + block_)
       sample = chained;
   }
   last_micros_ = now_micros;

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "machine.h"
-
 namespace pelmora {
 
 std::int64_t TickAt(std::int64_t micros) {
@@ -22,10 +20,6 @@ std::int64_t TickStart(std::int64_t tick) {
 
 std::int64_t HundredthsOfTick(std::int64_t tick) {
   return (tick % kTicksPerDay) * 6553600LL / kTimerHz;
-}
-
-std::int64_t TraceClock() {
-  return HundredthsOfTick(TickAt(MachineSlot()->backend->Now()));
 }
 
 }  // namespace pelmora

@@ -8,7 +8,6 @@
 
 #include "end_signals.h"
 #include "incomplete_files.h"
-#include "png_writer.h"
 #include "start_files.h"
 #include "wav_writer.h"
 
@@ -29,10 +28,12 @@ std::unique_ptr<Machine> MakeMachine() {
   else
     m->backend = MakeDisplayBackend(m->settings, m->frame, m->keys);
   if (!m->backend) Refuse("PELMORA_VIDEO: the " + m->settings.video + " backend is not built in");
+  m->backend->WhenAbandoned([] { AbandonProgram(2); });
   // Every setting is checked before the files are opened, and these are
   // all opened before any is changed.
   StartFiles files;
-  if (!OpenStartFiles(m->settings, files, error)) Refuse(error);
+  if (!OpenStartFiles(m->settings, m->backend->ReadsKeysFromStandardInput(), files, error))
+    Refuse(error);
   if (files.trace) m->trace.Adopt(files.trace, m->settings.trace_path);
 #ifndef PELMORA_FUZZ
   CatchEndSignals();

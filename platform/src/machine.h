@@ -19,11 +19,14 @@ namespace pelmora {
 
 class WavWriter;
 
+// The clock of the trace: hundredths since midnight, from the PC ticks.
+std::int64_t TraceClock();
+
 struct Machine {
   Settings settings;
   Frame frame;
   KeyBuffer keys;
-  Trace trace;
+  Trace trace{TraceClock};
   ScreenWords words;  // what the screen says, for the page
   std::unique_ptr<Backend> backend;
   std::unique_ptr<WavWriter> wav;
@@ -38,16 +41,14 @@ struct Machine {
 // The machine, made from the settings by the first call: the platform's
 // operations reach it this way.
 Machine& TheMachine();
-// Where the machine is kept, empty until that first call. The core and the
-// backends, below the making of the machine (it needs the backends), read it
-// here; they run only once it is made.
+// Where the machine is kept, empty until that first call: the ways a run
+// ends (machine_end.cpp) read it here, as they run only once it is made.
+// Nothing below this floor reaches it: the core is given what it needs (the
+// trace its clock), the backends only their interface (backend.h).
 std::unique_ptr<Machine>& MachineSlot();
 
 // Ends the process (a fuzz build throws ProgramEnded instead).
 [[noreturn]] void EndProcess(int status);
-
-// The clock of the trace: hundredths since midnight, from the PC ticks.
-std::int64_t TraceClock();
 
 // Brings the trace and the WAV file up to date: before every wait, so that
 // a run cut short leaves them whole up to there.
@@ -98,11 +99,10 @@ constexpr std::int64_t kPixelsPerSecond = 4'000'000;
 struct ProgramEnded {
   int status;
 };
-// The next machine's headless key stream is `keys`, which must outlive the
-// run; keys running out end the run as the end of a stream does (status 2).
+// The next machine's headless key stream is `keys` (backend.h:
+// InMemoryKeys), which must outlive the run; keys running out end the run
+// as the end of a stream does (status 2).
 void ResetMachine(std::string_view keys);
-// What is left of that key stream.
-std::string_view& InMemoryKeys();
 // Defined with the graphics state it resets.
 void ResetGraphicsState();
 #endif

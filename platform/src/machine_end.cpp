@@ -1,11 +1,11 @@
-// The machine once made, and the ways a run ends. This is the part of the
-// machine that the backends call into; the machine is made from the settings
-// (machine.cpp) by the first platform operation, above the backends.
+// The machine once made, and the ways a run ends, which the core decides
+// after every wait (EndIfAsked) from what the backend reports.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "clock_ticks.h"
 #include "end_signals.h"
 #include "incomplete_files.h"
 #include "machine.h"
@@ -26,12 +26,9 @@ std::unique_ptr<Machine>& MachineSlot() {
 #endif
 }
 
-#ifdef PELMORA_FUZZ
-std::string_view& InMemoryKeys() {
-  static std::string_view keys;
-  return keys;
+std::int64_t TraceClock() {
+  return HundredthsOfTick(TickAt(MachineSlot()->backend->Now()));
 }
-#endif
 
 void EndIfAsked() {
   if (const int signal_number = PendingEndSignal()) EndProgram(128 + signal_number);

@@ -1,5 +1,5 @@
 // The display backend of a build without one (PELMORA_SDL off): there is
-// none, so only headless runs start; PELMORA_VIDEO=sdl is refused.
+// none, so only headless runs start; PELMORA_VIDEO=display is refused.
 #include "backend.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "png_writer.h"
+#include "backend.h"
 
 #include <fcntl.h>
 #include <unistd.h>

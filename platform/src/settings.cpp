@@ -85,7 +85,9 @@ bool WrittenPath(const char* name, const char* does, std::string& path,
 
 bool ReadSettings(Settings& settings, std::string& error) {
   if (const char* v = Get("PELMORA_VIDEO")) {
-    settings.video = OneOf("PELMORA_VIDEO", v, {kVideoDisplay, kVideoHeadless}, error);
+    settings.video = v == kVideoDisplayFormerly
+                         ? std::string(kVideoDisplay)
+                         : OneOf("PELMORA_VIDEO", v, {kVideoDisplay, kVideoHeadless}, error);
     if (!error.empty()) return false;
   }
   if (const char* v = Get("PELMORA_ADAPTER")) {

@@ -9,8 +9,12 @@
 namespace pelmora {
 
 // The values of PELMORA_VIDEO: the display backend (a window on the desktop,
-// the page in the browser build) or none, for tests and demos.
-inline constexpr std::string_view kVideoDisplay = "sdl";
+// the page in the browser build) or none, for tests and demos. They name
+// the display, not the library behind it; "sdl", the display's name before,
+// is still taken for it, so that a school's settings keep working. Only
+// the making of the machine (machine.cpp) tells them apart.
+inline constexpr std::string_view kVideoDisplay = "display";
+inline constexpr std::string_view kVideoDisplayFormerly = "sdl";
 inline constexpr std::string_view kVideoHeadless = "headless";
 
 struct Settings {

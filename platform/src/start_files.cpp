@@ -57,11 +57,11 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode);
 }
 
-bool CheckNamedOnce(const Settings& settings, const std::vector<Opened*>& files,
-                    std::string& error) {
+bool CheckNamedOnce(const Settings& settings, bool keys_on_standard_input,
+                    const std::vector<Opened*>& files, std::string& error) {
   struct stat keys {};
   const bool have_keys = settings.keys_path.empty()
-                             ? settings.video == kVideoHeadless && fstat(0, &keys) == 0
+                             ? keys_on_standard_input && fstat(0, &keys) == 0
                              : stat(settings.keys_path.c_str(), &keys) == 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const Opened& f = *files[i];
@@ -116,7 +116,8 @@ void Undo(const std::vector<Opened*>& files) {
 
 }  // namespace
 
-bool OpenStartFiles(const Settings& settings, StartFiles& files, std::string& error) {
+bool OpenStartFiles(const Settings& settings, bool keys_on_standard_input, StartFiles& files,
+                    std::string& error) {
   Opened trace{"PELMORA_TRACE", settings.trace_path};
   Opened wav{"PELMORA_WAV", settings.wav_path};
   std::vector<Opened*> opened;
@@ -137,7 +138,7 @@ bool OpenStartFiles(const Settings& settings, StartFiles& files, std::string& er
     opened.push_back(&trace);
     if (!OpenUnchanged(trace, error)) return refuse();
   }
-  if (!CheckNamedOnce(settings, opened, error)) return refuse();
+  if (!CheckNamedOnce(settings, keys_on_standard_input, opened, error)) return refuse();
 
   // Nothing is refused from here on but what the system refuses now.
   if (!folder_exists && mkdir(settings.snapshots_dir.c_str(), 0777) != 0) {

@@ -16,9 +16,11 @@ struct StartFiles {
 };
 
 // Opens the trace and the WAV file, checks that no file is named twice
-// (keys, trace, WAV) and makes the snapshots folder. On a refusal returns
+// (keys, trace, WAV; the keys are standard input when the backend reads
+// them there without PELMORA_KEYS) and makes the snapshots folder. On a refusal returns
 // false with one line in `error`, having closed what it opened and removed
 // what it made.
-bool OpenStartFiles(const Settings& settings, StartFiles& files, std::string& error);
+bool OpenStartFiles(const Settings& settings, bool keys_on_standard_input, StartFiles& files,
+                    std::string& error);
 
 }  // namespace pelmora

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "incomplete_files.h"
-#include "machine.h"
 #include "utf8.h"
 
 namespace pelmora {
@@ -21,7 +20,7 @@ void Trace::Adopt(std::FILE* file, std::string path) {
 
 void Trace::Line(std::string_view line) {
   if (!file_) return;
-  if (std::fprintf(file_, "%lld %.*s\n", static_cast<long long>(TraceClock()),
+  if (std::fprintf(file_, "%lld %.*s\n", static_cast<long long>(clock_()),
                    static_cast<int>(line.size()), line.data()) < 0)
     Fail();
 }

@@ -3,6 +3,7 @@
 // is reported once (incomplete_files.h) and ends the tracing.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,7 +12,13 @@ namespace pelmora {
 
 class Trace {
  public:
+  // The clock each line begins with, hundredths since midnight: the
+  // machine's, which the trace does not reach itself.
+  using Clock = std::int64_t (*)();
+  explicit Trace(Clock clock) : clock_(clock) {}
   ~Trace();
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
   // Takes over a file opened for writing; `path` names it in a failure.
   void Adopt(std::FILE* file, std::string path);
   // Writes "<clock> <line>".
@@ -23,6 +30,7 @@ class Trace {
   void Fail();
   void Report(int error) const;
 
+  Clock clock_;
   std::FILE* file_ = nullptr;
   std::string path_;
 };

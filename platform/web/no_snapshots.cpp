@@ -1,6 +1,6 @@
 // The browser build has no zlib and the page no folder to write pictures
 // into: a snapshot asked for anyway is refused with a message.
-#include "png_writer.h"
+#include "backend.h"
 
 namespace pelmora {
 

@@ -48,7 +48,9 @@ TEST_F(Fonts, EveryLetterOfTheLanguagesIsDrawnInsideItsBox) {
         const Segments strokes = Drawn(font, size, letter);
         EXPECT_FALSE(strokes.empty()) << what;
         // Below ten pixels a mark has no rows of its own left.
-        if (height >= 10) EXPECT_NE(strokes, Drawn(font, size, base)) << what << " is its base letter";
+        if (height >= 10) {
+          EXPECT_NE(strokes, Drawn(font, size, base)) << what << " is its base letter";
+        }
         for (const auto& s : strokes) {
           EXPECT_TRUE(s[0] >= 0 && s[2] >= 0 && s[0] < width && s[2] < width) << what;
           EXPECT_TRUE(s[1] >= 0 && s[3] >= 0 && s[1] < height && s[3] < height) << what;

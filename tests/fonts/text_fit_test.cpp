@@ -173,9 +173,10 @@ TEST_F(Fonts, FractionWordsOfEveryLanguageFit) {
   for (const char* language : test::kLanguageCodes) {
     for (const test::SaidFraction& f : test::SaidFractions(language)) {
       const std::string words = f.text;
-      if (f.n < f.d)
+      if (f.n < f.d) {
         EXPECT_LE(triplex.Width(4, words + "...") + triplex.Width(4, "3"), kLongestLine)
             << language << ": " << words;
+      }
       EXPECT_LE(38 + triplex.Width(2, "3") + triplex.Width(2, "..." + words), kLongestLine)
           << language << ": " << words;
     }

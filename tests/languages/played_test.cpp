@@ -119,7 +119,9 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
       ASSERT_NE(said, nullptr);
       EXPECT_TRUE(picture.ends_with(said->text)) << picture;
     }
-    if (code != "en") EXPECT_EQ(picture.find(" of them red"), std::string::npos) << picture;
+    if (code != "en") {
+      EXPECT_EQ(picture.find(" of them red"), std::string::npos) << picture;
+    }
     ASSERT_GT(answer.denominator, answer.numerator);
     ASSERT_LE(answer.denominator, 9);
     if (problem == 0) {

@@ -30,7 +30,9 @@ TEST_P(LanguageWords, EveryProblemFractionIsWrittenAsTheTableSaysIt) {
   int calls = 0;
   for (const TraceRecord& r : run.Records()) {
     if (const auto t = AsText(r)) {
-      if (next_x >= 0) EXPECT_EQ(t->x, next_x) << code << ": \"" << t->text << '"';
+      if (next_x >= 0) {
+        EXPECT_EQ(t->x, next_x) << code << ": \"" << t->text << '"';
+      }
       EXPECT_FALSE(t->text.empty());
       joined += t->text;
       last = *t;

@@ -24,7 +24,7 @@ TEST_F(SettingsTest, DefaultsWithNothingSet) {
   Settings s;
   std::string error;
   ASSERT_TRUE(ReadSettings(s, error));
-  EXPECT_EQ(s.video, "sdl");
+  EXPECT_EQ(s.video, "display");
   EXPECT_EQ(s.adapter, "vga");
   EXPECT_EQ(s.clock_start, 9LL * 3600 * 1000000);
   EXPECT_TRUE(s.fullscreen);
@@ -49,9 +49,21 @@ TEST_F(SettingsTest, ReadsEveryValue) {
   EXPECT_EQ(s.keys_path, "/dev/null");
 }
 
+// The display's setting names the display; its name before, the library's,
+// still chooses it, so that settings written then keep working.
+TEST_F(SettingsTest, TheDisplayIsTakenByItsNameAndByItsFormerOne) {
+  for (const char* value : {"display", "sdl"}) {
+    setenv("PELMORA_VIDEO", value, 1);
+    Settings s;
+    std::string error;
+    ASSERT_TRUE(ReadSettings(s, error)) << value << ": " << error;
+    EXPECT_EQ(s.video, "display") << value;
+  }
+}
+
 TEST_F(SettingsTest, RefusesBadValuesWithOneLineNamingTheSetting) {
   struct Case { const char* name; const char* value; const char* says; };
-  for (Case c : {Case{"PELMORA_VIDEO", "x11", "sdl headless"},
+  for (Case c : {Case{"PELMORA_VIDEO", "x11", "display headless"},
                  Case{"PELMORA_ADAPTER", "svga", "vga ega"},
                  Case{"PELMORA_CLOCK", "25:00:00.00", "HH:MM:SS.hh"},
                  Case{"PELMORA_CLOCK", "9:00", "HH:MM:SS.hh"},
@@ -59,7 +71,7 @@ TEST_F(SettingsTest, RefusesBadValuesWithOneLineNamingTheSetting) {
                  Case{"PELMORA_CLOCK", "09:00:00.5", "HH:MM:SS.hh"},
                  Case{"PELMORA_CLOCK", "+9:+0:+0.+0", "HH:MM:SS.hh"},
                  Case{"PELMORA_CLOCK", "", "HH:MM:SS.hh"},
-                 Case{"PELMORA_VIDEO", "", "sdl headless"},
+                 Case{"PELMORA_VIDEO", "", "display headless"},
                  Case{"PELMORA_TRACE", "", "cannot write"},
                  Case{"PELMORA_KEYS", "", "no key file"},
                  Case{"PELMORA_WINDOW", "maximised", "fullscreen window"},

@@ -82,7 +82,7 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
   const Rect left{0, 0, picture.x, 900}, right{picture.x + picture.width, 0, 200, 900};
   EXPECT_EQ(Lit(shown, left) + Lit(shown, right), letters) << "lit border outside the hint";
   // The letters as drawn: the hint's own image at the same spot.
-  const Frame image = KeyHintImage(hint->stacked, hint->font_size);
+  const Frame image = KeyHintImage(*hint);
   long differ = 0;
   for (int y = 0; y < image.height; ++y)
     for (int x0 = 0; x0 < image.width; ++x0)

@@ -15,14 +15,15 @@ constexpr int kBlock = 1024;
 
 // A sound card playing blocks of kBlock samples at `pace` times real time,
 // its callback woken up to `late` microseconds after each block is due.
-// Changes are made at `moments`; returns the sample each one got.
+// Changes are made at `moments`; returns the sample each one got. The
+// device opens at 0 with its first sample `first`, waking for `wake`.
 std::vector<std::int64_t> Place(const std::vector<std::int64_t>& moments, double pace,
-                                int late) {
-  ToneTimeline timeline(kRate, kBlock);
+                                int late, std::int64_t first = 0, std::int64_t wake = 0) {
+  ToneTimeline timeline(kRate, kBlock, first, wake);
   std::mt19937 random(7);
   std::uniform_int_distribution<int> lateness(0, late);
   const double block_micros = kBlock * 1e6 / kRate / pace;
-  std::int64_t rendered = 0;
+  std::int64_t rendered = first;
   std::vector<std::int64_t> samples;
   for (std::size_t i = 0, n = 0; i < moments.size();) {
     const auto due = static_cast<std::int64_t>(n * block_micros) + lateness(random);
@@ -83,6 +84,26 @@ TEST(ToneTimeline, BeforeAnyBlockAChangeWaitsABlock) {
   const std::int64_t sample = timeline.SampleFor(5000, 0);
   EXPECT_GT(sample, kBlock);
   EXPECT_LE(sample, kBlock + kRate / 100);
+}
+
+// The chime that opens the device after the sound rested (its samples
+// counted on from before): its first edge waits until the device has woken,
+// and every edge of it keeps its distance, so the first beep keeps its whole
+// length; a chain that starts once the device is awake waits no longer.
+TEST(ToneTimeline, AChimeThatWakesTheDeviceWaitsForItWhole) {
+  const std::int64_t first = 5 * kRate;
+  const std::int64_t wake = 100000;
+  const std::vector<std::int64_t> chime{0, 219780, 329670, 549450};
+  const std::vector<std::int64_t> woken = Place(chime, 1.0, 1000, first, wake);
+  EXPECT_GE(woken[0], first + wake * kRate / 1000000);
+  for (std::size_t i = 1; i < chime.size(); ++i)
+    EXPECT_EQ(woken[i] - woken[i - 1], (chime[i] - chime[i - 1]) * kRate / 1000000) << "change " << i;
+
+  std::vector<std::int64_t> later;
+  for (const std::int64_t moment : chime) later.push_back(moment + 2000000);
+  const std::vector<std::int64_t> awake = Place(later, 1.0, 1000, first, wake);
+  const std::vector<std::int64_t> plain = Place(later, 1.0, 1000, first);
+  EXPECT_EQ(awake, plain);
 }
 
 // A card far behind the clock (a stalled device): the chain gives way, and

@@ -97,6 +97,20 @@ async function waitFor(condition, what, ms = 20000) {
   }
 }
 
+// Every process this test starts ends with it, however it ends: a failure
+// elsewhere ends the test at once (runTest), before the finally that would
+// stop them has run.
+const started = new Set();
+process.on("exit", () => {
+  for (const child of started) if (child.exitCode === null && child.signalCode === null) child.kill("SIGKILL");
+});
+function startOwn(command, args, options) {
+  const child = spawn(command, args, options);
+  started.add(child);
+  child.once("exit", () => started.delete(child));
+  return child;
+}
+
 // Ends a process we started: SIGTERM, and SIGKILL if it is still there
 // after five seconds.
 async function stop(child) {
@@ -110,7 +124,7 @@ async function stop(child) {
 
 // A private X server: Xvfb picks a free display and writes its number.
 async function startXvfb() {
-  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], {
+  const server = startOwn("Xvfb", ["-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], {
     stdio: ["ignore", "ignore", "ignore", "pipe"],
   });
   let number = "";
@@ -126,7 +140,7 @@ async function desktopCodes() {
   const env = { ...process.env, DISPLAY: display, SDL_AUDIODRIVER: "dummy", PELMORA_TRACE: trace,
     PELMORA_WINDOW: "window", PELMORA_SOUND: "off" };
   for (const name of Object.keys(env)) if (name === "WAYLAND_DISPLAY") delete env[name];
-  const program = spawn(desktopProgram, [], { env, stdio: "ignore" });
+  const program = startOwn(desktopProgram, [], { env, stdio: "ignore" });
   const read = () => {
     try {
       return readFileSync(trace, "utf8");
@@ -152,7 +166,11 @@ async function desktopCodes() {
 
 runTest("the key table in the browser and on the desktop", async () => {
   check(onPath("Xvfb") && onPath("xdotool"), "Xvfb and xdotool are needed (Debian packages xvfb, xdotool)");
-  const [browser, desktop] = await Promise.all([browserCodes(), desktopCodes()]);
+  // Both to their end, so that each stops what it started, before either's
+  // failure is told.
+  const [browserRun, desktopRun] = await Promise.allSettled([browserCodes(), desktopCodes()]);
+  for (const run of [browserRun, desktopRun]) if (run.status === "rejected") throw run.reason;
+  const [browser, desktop] = [browserRun.value, desktopRun.value];
   check(browser !== null && desktop !== null, "a line was taken in both");
   console.log(`codes: ${browser.join(" ")}`);
   check(JSON.stringify(browser) === JSON.stringify(desktop),

@@ -1,0 +1,333 @@
+// Every backend the build has, against what platform/src/backend.h says each
+// call must do: the headless one always, the display one (SDL) on a private
+// X server, its sound into SDL's disk driver. Each case runs in a child
+// process of its own, which is ended at its deadline whatever it does: a
+// wait that does not return is the fault these tests look for, and an end
+// signal, once caught, stays pending for the rest of a process.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "backend.h"
+#include "clock_ticks.h"
+#include "end_signals.h"
+#include "frame_pacing.h"
+
+#ifdef PELMORA_CONTRACT_ON_X
+#include "x_display.h"
+#endif
+
+namespace pelmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a case found wrong, one line each, sent back to the test.
+using Faults = std::ostringstream;
+
+std::int64_t SteadyMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Runs `body` in a child process; its faults become the test's. A child
+// still running at the deadline is killed and that is the fault.
+void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    Faults faults;
+    body(faults);
+    const std::string said = faults.str();
+    for (std::size_t at = 0; at < said.size();) {
+      const ssize_t n = write(fds[1], said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string said;
+  const std::int64_t end = SteadyMillis() + deadline_seconds * 1000LL;
+  bool done = false;
+  while (!done) {
+    const std::int64_t left = end - SteadyMillis();
+    if (left <= 0) break;
+    pollfd p{fds[0], POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n > 0)
+      said.append(buffer, static_cast<std::size_t>(n));
+    else
+      done = true;
+  }
+  close(fds[0]);
+  if (!done) kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!done) ADD_FAILURE() << "still running after " << deadline_seconds << " s: a wait did not return";
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    ADD_FAILURE() << "the case ended with status " << status;
+  EXPECT_EQ(said, "");
+}
+
+struct Made {
+  Settings settings;
+  Frame frame;
+  KeyBuffer keys;
+  std::unique_ptr<Backend> backend;
+};
+
+class BackendContract : public testing::TestWithParam<bool> {
+ protected:
+  bool Display() const { return GetParam(); }
+
+  void SetUp() override {
+    folder_ = (fs::temp_directory_path() / "pelmora-contract-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder_.data()), nullptr);
+    if (!Display()) return;
+    Settings settings;
+    Frame frame;
+    KeyBuffer keys;
+    if (!MakeDisplayBackend(settings, frame, keys))
+      GTEST_SKIP() << "this build has no display backend";
+#ifdef PELMORA_CONTRACT_ON_X
+    if (!test::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    x_ = std::make_unique<test::XDisplay>(1024, 768);
+    setenv("DISPLAY", x_->Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    // The speaker into a file, never the machine's sound card.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", Sound().c_str(), 1);
+#else
+    GTEST_SKIP() << "the display backend's case needs an X server, which this build does not test on";
+#endif
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Sound() const { return folder_ + "/sound.raw"; }
+
+  // The backend of this case, its screen open unless told otherwise. Keys
+  // headless come from `keys` (a file or FIFO); the display is a window.
+  std::unique_ptr<Made> Make(Faults& faults, const std::string& keys = "/dev/null",
+                             bool sound = true, bool open = true) const {
+    auto m = std::make_unique<Made>();
+    m->settings.keys_path = keys;
+    m->settings.fullscreen = false;
+    m->settings.sound = sound;
+    m->frame.width = 640;
+    m->frame.height = 480;
+    m->frame.pixels.assign(640 * 480, 0);
+    m->backend = Display() ? MakeDisplayBackend(m->settings, m->frame, m->keys)
+                           : MakeHeadlessBackend(m->settings, m->frame, m->keys);
+    std::string why;
+    if (open && !m->backend->OpenScreen(why)) faults << "OpenScreen: " << why << "\n";
+    return m;
+  }
+
+  std::string folder_;
+#ifdef PELMORA_CONTRACT_ON_X
+  std::unique_ptr<test::XDisplay> x_;
+#endif
+};
+
+TEST_P(BackendContract, OpensItsScreenAndClosesIt) {
+  InChild([&](Faults& faults) {
+    auto m = Make(faults);
+    if (m->backend->PendingEnding() != Backend::Ending::kNone)
+      faults << "an ending pending on a screen just opened\n";
+    m->backend->Present();
+    m->backend->CloseScreen();
+  });
+}
+
+TEST_P(BackendContract, WithoutADisplayOpenScreenSaysWhy) {
+  if (!Display()) GTEST_SKIP() << "the headless backend needs no display";
+  InChild([&](Faults& faults) {
+    unsetenv("DISPLAY");
+    auto m = Make(faults, "/dev/null", true, false);
+    std::string why;
+    if (m->backend->OpenScreen(why)) faults << "opened a screen without a display\n";
+    if (why.empty()) faults << "no reason given\n";
+  });
+}
+
+TEST_P(BackendContract, TheClockNeverRunsBackAndSleepsLastUntilTheirTime) {
+  InChild([&](Faults& faults) {
+    auto m = Make(faults);
+    Backend& b = *m->backend;
+    const std::int64_t first = b.Now();
+    const std::int64_t shown = m->settings.clock_start / 10000;
+    if (!Display() && (first < m->settings.clock_start || HundredthsOfTick(TickAt(first)) < shown ||
+                       HundredthsOfTick(TickAt(first) - 1) >= shown))
+      faults << "headless starts at " << first << " µs, not at the first tick showing "
+             << shown << " hundredths\n";
+    std::int64_t last = first;
+    for (int i = 0; i < 1000; ++i) {
+      const std::int64_t now = b.Now();
+      if (now < last) faults << "Now() ran back from " << last << " to " << now << "\n";
+      last = now;
+    }
+    for (const std::int64_t micros : {0LL, 54925LL, 30000LL, 120000LL}) {
+      const std::int64_t until = b.Now() + micros;
+      b.SleepUntil(until);
+      if (b.Now() < until) faults << "SleepUntil(+" << micros << ") returned early\n";
+    }
+    const std::int64_t start = SteadyMillis();
+    b.SleepUntil(b.Now() - 1000000);
+    if (SteadyMillis() - start > 5000) faults << "a sleep until a time past did not return at once\n";
+    b.CloseScreen();
+  });
+}
+
+TEST_P(BackendContract, ChargedDrawingTakesItsTimeOnTheClock) {
+  InChild([&](Faults& faults) {
+    auto m = Make(faults);
+    Backend& b = *m->backend;
+    const std::int64_t before = b.Now();
+    for (int i = 0; i < 30; ++i) b.ChargeDrawing(5000);
+    const std::int64_t took = b.Now() - before;
+    // Headless exactly; a display sleeps it off in lots, never a lot short.
+    if (Display() ? took < 150000 - FramePacing::kDrawingSlackMicros : took != 150000)
+      faults << "150 ms of drawing moved the clock " << took << " µs\n";
+    b.CloseScreen();
+  });
+}
+
+TEST_P(BackendContract, EveryWaitReturnsOnAPendingEndSignal) {
+  // A FIFO that the case keeps a writer of, so that the headless key
+  // stream neither ends nor gives a key: only the signal can end its wait.
+  const std::string fifo = folder_ + "/keys";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  InChild([&](Faults& faults) {
+    const int writer = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    CatchEndSignals();
+    auto m = Make(faults, fifo);
+    Backend& b = *m->backend;
+    std::thread signaller([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      kill(getpid(), SIGTERM);
+    });
+    b.WaitForKeystroke();
+    signaller.join();
+    if (PendingEndSignal() != SIGTERM) faults << "the keystroke's wait returned before the signal\n";
+    if (!m->keys.Empty()) faults << "a keystroke nobody typed\n";
+    // Already pending: each wait returns at once, long as it was to be.
+    std::int64_t start = SteadyMillis();
+    b.SleepUntil(b.Now() + 60LL * 1000000);
+    if (SteadyMillis() - start > 10000) faults << "SleepUntil did not return on the signal\n";
+    start = SteadyMillis();
+    b.ChargeDrawing(60LL * 1000000);
+    if (SteadyMillis() - start > 10000) faults << "ChargeDrawing did not return on the signal\n";
+    start = SteadyMillis();
+    b.WaitForKeystroke();
+    if (SteadyMillis() - start > 10000) faults << "WaitForKeystroke did not return on the signal\n";
+    b.CloseScreen();
+    close(writer);
+  });
+}
+
+TEST_P(BackendContract, ToneReturnsAtOnceAndSoundsOnlyWhenTheSettingAllows) {
+  for (const bool sound : {true, false}) {
+    fs::remove(Sound());
+    InChild([&](Faults& faults) {
+      auto m = Make(faults, "/dev/null", sound);
+      Backend& b = *m->backend;
+      const std::int64_t before = b.Now();
+      const std::int64_t start = SteadyMillis();
+      b.Tone(440);
+      if (!Display() && b.Now() != before) faults << "a tone moved the virtual clock\n";
+      if (SteadyMillis() - start > 5000) faults << "Tone waited\n";
+      b.SleepUntil(b.Now() + 300000);
+      b.Tone(0);
+      b.SleepUntil(b.Now() + 100000);
+      b.CloseScreen();
+    });
+    if (!Display()) continue;
+    // SDL's disk driver: the speaker's 32-bit float samples as played.
+    std::ifstream in(Sound(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::size_t loud = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+      float sample;
+      std::memcpy(&sample, bytes.data() + at, sizeof sample);
+      if (std::fabs(sample) > 0.05f) ++loud;
+    }
+    if (sound)
+      EXPECT_GT(loud, 48000u / 10) << "300 ms of a tone, PELMORA_SOUND on: " << loud << " loud samples";
+    else
+      EXPECT_EQ(loud, 0u) << "PELMORA_SOUND off still sounded";
+  }
+}
+
+TEST_P(BackendContract, KeystrokesComeThroughTheKeyBufferAndTheEndOfInputIsSaid) {
+  if (Display()) GTEST_SKIP() << "the desktop's keys are typed at the real programs (-L desktop)";
+  const std::string keys = folder_ + "/keys";
+  std::ofstream(keys) << "a\n";
+  InChild([&](Faults& faults) {
+    auto m = Make(faults, keys);
+    Backend& b = *m->backend;
+    for (const int wanted : {int{'a'}, 13}) {
+      if (!b.WaitForKeystroke()) faults << "the key stream ended early\n";
+      int code = -1;
+      if (!m->keys.TakeCode(code) || code != wanted) faults << "took " << code << ", not " << wanted << "\n";
+    }
+    if (b.WaitForKeystroke()) faults << "the end of the key stream was not said\n";
+    b.CloseScreen();
+  });
+}
+
+TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
+  if (!Display()) GTEST_SKIP() << "the headless backend has no window to close";
+  InChild([&](Faults& faults) {
+    auto m = Make(faults);
+    Backend& b = *m->backend;
+    std::thread closer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      // Another client destroys the window.
+      if (std::system("xdotool search --sync --onlyvisible --name '^Pelmora$' windowclose") != 0)
+        std::fprintf(stderr, "xdotool could not close the window\n");
+    });
+    const std::int64_t start = SteadyMillis();
+    b.SleepUntil(b.Now() + 60LL * 1000000);
+    closer.join();
+    if (b.PendingEnding() != Backend::Ending::kWindowGone)
+      faults << "no window gone after another client destroyed it\n";
+    if (SteadyMillis() - start > 30000) faults << "the wait did not return on the ending\n";
+    // Nothing of a window gone can be closed: the core abandons it so.
+    m->backend.release();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackend, BackendContract, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Display" : "Headless");
+                         });
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,5 @@
+#include "backend.h"
+#include "machine.h"
+#include "frame.h"
+#include "trace.h"
+#include "../src/wav_writer.h"

@@ -1,0 +1,5 @@
+#include "backend.h"
+
+void Lost(const Settings& settings) {
+  if (settings.video != "headless") End();
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "frame.h"
+#include "settings.h"

@@ -1,0 +1,2 @@
+#include "frame.h"
+#include "wav_writer.h"

@@ -1,0 +1,3 @@
+#include "settings.h"
+// Reads the display setting's value.
+bool Headless(const Settings& s) { return s.video == kVideoHeadless || s.video == "headless"; }
