@@ -69,11 +69,19 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
   ASSERT_TRUE(hint);
   EXPECT_TRUE(hint->stacked);
   EXPECT_LE(hint->place.x + hint->place.width, picture.x) << "over the picture";
-  std::this_thread::sleep_for(500ms);  // the first frames are shown
-  const Image shown = x.Grab();
-  ASSERT_LT(std::chrono::steady_clock::now() - start, 9s) << "too slow to see the hint";
+  // The first frames shown: the hint's letters lit, the same in two grabs
+  // running (the picture beside it may still be drawn), before its ten
+  // seconds are up.
   const Rect& h = hint->place;
-  const long letters = Lit(shown, h);
+  Image shown = x.Grab();
+  long letters = Lit(shown, h);
+  for (long before = -1; letters <= 200 || letters != before;) {
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 9s) << "too slow to see the hint";
+    std::this_thread::sleep_for(20ms);
+    before = letters;
+    shown = x.Grab();
+    letters = Lit(shown, h);
+  }
   EXPECT_GT(letters, 200) << "no hint in the border";
   long grey = 0;
   for (int y = h.y; y < h.y + h.height; ++y)

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -159,6 +161,19 @@ TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
   EXPECT_NEAR(HertzBetween(samples, tones[0], 0.35f), 880, 880 * 0.03);
 }
 
+// Whether the process maps a library of this name (it loaded it), waiting
+// up to 20 s for it.
+bool WaitForLibrary(int pid, const std::string& name) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  for (;;) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+      if (line.find(name) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
 // ALSA without its card: the program plays silently, and standard error
 // holds no more than a line about it (ALSA's own library writes eight).
 TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
@@ -168,8 +183,9 @@ TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
   run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kLevel1Window);
-  // The title's prompt is the first wait: the sound device is tried there.
-  std::this_thread::sleep_for(1s);
+  // The title's prompt is the first wait: the sound device is tried there,
+  // ALSA's library loaded for it, and the keys wait until it is done.
+  EXPECT_TRUE(WaitForLibrary(run.Pid(), "libasound.so")) << "the sound device was not tried";
   x.Keys({"Return"});
   run.WaitForText(kContinuePrompt);
   x.Keys({"ctrl+q"});

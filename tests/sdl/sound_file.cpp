@@ -1,21 +1,32 @@
 #include "sound_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace pelmora::test {
 
 SoundFile::SoundFile(std::string path) : path_(std::move(path)) {
   std::remove(path_.c_str());
+  if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + path_);
+  // Held open for reading, so that the driver's opening for writing never
+  // waits and its writes never end in a broken pipe.
+  pipe_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  if (pipe_ < 0) throw std::runtime_error("cannot open the pipe " + path_);
+  // Room for seconds of sound: a follower that the machine keeps waiting
+  // does not hold up the audio thread.
+  fcntl(pipe_, F_SETPIPE_SZ, 1 << 20);
   follower_ = std::thread([this] { Follow(); });
 }
 
 SoundFile::~SoundFile() {
   stop_ = true;
   follower_.join();
+  close(pipe_);
   std::remove(path_.c_str());
 }
 
@@ -27,31 +38,19 @@ std::vector<float> SoundFile::Samples() const {
 void SoundFile::Follow() {
   std::vector<char> block(1 << 16);
   while (!stop_) {
-    struct stat info{};
-    if (stat(path_.c_str(), &info) == 0) {
-      // Shorter than what was read: the driver opened it anew. The bytes
-      // of that opening are read from the start.
-      if (info.st_size < read_) {
-        read_ = 0;
-        std::lock_guard<std::mutex> lock(mutex_);
-        partial_.clear();
-      }
-      if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
-        std::fseek(file, read_, SEEK_SET);
-        for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), file)) > 0;) {
-          read_ += static_cast<long>(n);
-          std::lock_guard<std::mutex> lock(mutex_);
-          partial_.append(block.data(), n);
-          const std::size_t whole = partial_.size() / sizeof(float);
-          const std::size_t from = samples_.size();
-          samples_.resize(from + whole);
-          std::memcpy(samples_.data() + from, partial_.data(), whole * sizeof(float));
-          partial_.erase(0, whole * sizeof(float));
-        }
-        std::fclose(file);
-      }
+    const ssize_t n = read(pipe_, block.data(), block.size());
+    // Nothing now, or no device open (the end of a writer): a moment later.
+    if (n <= 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      continue;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::lock_guard<std::mutex> lock(mutex_);
+    partial_.append(block.data(), static_cast<std::size_t>(n));
+    const std::size_t whole = partial_.size() / sizeof(float);
+    const std::size_t from = samples_.size();
+    samples_.resize(from + whole);
+    std::memcpy(samples_.data() + from, partial_.data(), whole * sizeof(float));
+    partial_.erase(0, whole * sizeof(float));
   }
 }
 

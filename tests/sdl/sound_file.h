@@ -1,8 +1,9 @@
-// The samples SDL's disk audio driver writes, followed as they come. The
-// driver opens its file anew (and so empties it) each time the speaker's
-// device opens, and the device rests after a few seconds of silence: on a
-// busy machine a test's pause between two sounds can be that long. So the
-// file is read all along, and what each opening wrote is kept, in order.
+// The samples SDL's disk audio driver writes, taken as they come. The
+// driver opens its file anew each time the speaker's device opens (and a
+// file would be emptied then), and the device rests after a few seconds of
+// silence: on a busy machine a test's pause between two sounds can be that
+// long. So the driver's "file" is a pipe this side holds open for reading
+// all along: every opening's samples arrive in order, none twice, none lost.
 #pragma once
 
 #include <atomic>
@@ -38,10 +39,10 @@ class SoundFile {
   void Follow();
 
   std::string path_;
+  int pipe_ = -1;
   mutable std::mutex mutex_;
   std::vector<float> samples_;
   std::string partial_;  // the bytes of a sample not yet whole
-  long read_ = 0;         // bytes of the current opening read
   std::atomic<bool> stop_{false};
   std::thread follower_;
 };
