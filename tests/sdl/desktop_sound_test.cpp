@@ -76,7 +76,7 @@ std::vector<Tone> WaitForTones(const SoundFile& sound, std::size_t count) {
 TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   REQUIRE_X();
   XDisplay x(640, 480);
-  const SoundFile sound(testing::TempDir() + "pelmora-disk-audio.raw");
+  const SoundFile sound("disk-audio.raw");
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.Path()}});
   run.WaitForText(kContinuePrompt);
@@ -134,7 +134,7 @@ double HertzBetween(const std::vector<float>& samples, const Tone& tone, float l
 TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
   REQUIRE_X();
   XDisplay x(640, 480);
-  const SoundFile sound(testing::TempDir() + "pelmora-disk-audio-full.raw");
+  const SoundFile sound("disk-audio.raw");
   DesktopRun run(PELMORA1_PATH, x.Name(),
                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.Path()}});
   run.WaitForText(kContinuePrompt);

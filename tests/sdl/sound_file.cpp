@@ -4,14 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 namespace pelmora::test {
 
-SoundFile::SoundFile(std::string path) : path_(std::move(path)) {
-  std::remove(path_.c_str());
+SoundFile::SoundFile(const std::string& name) {
+  // A folder of its own: another run of these tests on the machine (another
+  // build's, say) must not open this pipe, nor this run theirs.
+  std::string folder = testing::TempDir() + "pelmora-sound-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder in " + testing::TempDir());
+  folder_ = folder;
+  path_ = folder_ + "/" + name;
   if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + path_);
   // Held open for reading, so that the driver's opening for writing never
   // waits and its writes never end in a broken pipe.
@@ -28,6 +36,7 @@ SoundFile::~SoundFile() {
   follower_.join();
   close(pipe_);
   std::remove(path_.c_str());
+  rmdir(folder_.c_str());
 }
 
 std::vector<float> SoundFile::Samples() const {

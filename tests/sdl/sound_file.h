@@ -4,6 +4,8 @@
 // silence: on a busy machine a test's pause between two sounds can be that
 // long. So the driver's "file" is a pipe this side holds open for reading
 // all along: every opening's samples arrive in order, none twice, none lost.
+// It lies in a folder of its own, so that other runs on the machine keep to
+// theirs.
 #pragma once
 
 #include <atomic>
@@ -17,7 +19,8 @@ namespace pelmora::test {
 
 class SoundFile {
  public:
-  explicit SoundFile(std::string path);
+  // The pipe `name` in a new folder of the tests' temporary one.
+  explicit SoundFile(const std::string& name);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
@@ -38,6 +41,7 @@ class SoundFile {
  private:
   void Follow();
 
+  std::string folder_;
   std::string path_;
   int pipe_ = -1;
   mutable std::mutex mutex_;
