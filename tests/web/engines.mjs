@@ -17,6 +17,8 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { compressSite } from "../../web/compress.mjs";
+import { COPIES } from "../../web/encodings.mjs";
 import { serve } from "../../web/serve.mjs";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
 import { check, copyOfSite, runTest, SKIP, TRACE } from "./harness.mjs";
@@ -182,7 +184,11 @@ function recordErrors(folder) {
   for (const name of ["index.html", "play.html"]) {
     const file = path.join(folder, name);
     writeFileSync(file, readFileSync(file, "utf8").replace("<head>", "<head>\n" + RECORDER));
+    // The page's compressed copies made again: the copied ones may be dated
+    // the very millisecond the page was written, and so pass for its own.
+    for (const { suffix } of COPIES) rmSync(file + suffix, { force: true });
   }
+  compressSite(folder);
 }
 
 runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}`, async () => {
