@@ -28,13 +28,12 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
-// A client that sends nothing or takes nothing for this long is let go, so
-// that idle and stalled connections do not pile up.
-const IDLE_MILLIS = 20000;
-// A request's head must come whole within this, the whole request within
-// the next.
-const HEADERS_MILLIS = 10000;
-const REQUEST_MILLIS = 30000;
+// How long clients are given. A client that sends nothing or takes nothing
+// for `idleMillis` is let go, so that idle and stalled connections do not
+// pile up; a request's head must come whole within `headersMillis` (one
+// trickled a byte at a time included), the whole request within
+// `requestMillis`, looked at every `checkMillis`.
+const TIMES = { idleMillis: 20000, headersMillis: 10000, requestMillis: 30000, checkMillis: 1000 };
 
 // The real name of `name` (a path in the address) and its facts, or null
 // when it is not a file inside `base` (through a symbolic link that leads
@@ -173,18 +172,29 @@ async function checkFolder(root) {
 }
 
 // Starts serving `root` on `host` (127.0.0.1 unless given); port 0 takes
-// any free port. Resolves to the server and the address of its index page.
-export async function serve(root, port = 0, host = "127.0.0.1") {
+// any free port; `times` may shorten what clients are given (TIMES).
+// Resolves to the server and the address of its index page.
+export async function serve(root, port = 0, host = "127.0.0.1", times = {}) {
   const refusal = await checkFolder(root);
   if (refusal) throw Object.assign(new Error(refusal), { code: "EPELMORAFOLDER" });
+  const { idleMillis, headersMillis, requestMillis, checkMillis } = { ...TIMES, ...times };
   const base = await fs.realpath(path.resolve(root));
   const find = foundFiles(base);
   const server = createServer(
-    { requestTimeout: REQUEST_MILLIS, headersTimeout: HEADERS_MILLIS, keepAliveTimeout: 5000 },
+    { requestTimeout: requestMillis, headersTimeout: headersMillis, connectionsCheckingInterval: checkMillis,
+      keepAliveTimeout: Math.min(5000, idleMillis) },
     (request, response) => {
-      handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
+      const go = () => handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
+      // Node answers requests pipelined on one connection in turn, handing
+      // each answer the socket when the one before is done. An answer begun
+      // before then holds its file open and its bytes in memory: 2,000 of
+      // them for a client who sends 2,000 requests and reads none. So each
+      // is begun in its turn, and the connection stops being read while the
+      // client does not take what it asked for.
+      if (response.socket) go();
+      else response.once("socket", go);
     });
-  server.setTimeout(IDLE_MILLIS, (socket) => socket.destroy());
+  server.setTimeout(idleMillis, (socket) => socket.destroy());
   // CONNECT asks for a tunnel, which a file server gives nobody; still, it
   // gets its answer.
   server.on("connect", (request, socket) => {
@@ -227,6 +237,9 @@ function refusal(error, root, port, host) {
 // cannot says why and all end, and one that ends later is started again.
 async function worker([root = "build-web/site", portText = "8000", host = "127.0.0.1"]) {
   const port = Number(portText);
+  // The primary gone: this worker goes too, saying nothing more.
+  cluster.worker.on("error", () => process.exit(1));
+  cluster.worker.on("disconnect", () => process.exit(1));
   try {
     await serve(root, port, host);
     process.send({ listening: true });
@@ -259,10 +272,21 @@ async function main([root = "build-web/site", portText = "8000", host = "127.0.0
   // Files are read by more threads than libuv's four; and the memory a
   // load took goes back sooner with few of malloc's arenas.
   const fork = () => cluster.fork({ UV_THREADPOOL_SIZE: "8", MALLOC_ARENA_MAX: "2" });
+  let refused = false;
   cluster.on("message", (_, message) => {
     if (message.refused) {
+      if (refused) return;
+      refused = true;
+      // The other workers are ended first: one still telling a primary
+      // that has gone would add its own error to the one line.
       console.error(message.refused);
-      process.exit(1);
+      const workers = Object.values(cluster.workers);
+      let left = workers.length;
+      for (const w of workers) {
+        w.once("exit", () => --left === 0 && process.exit(1));
+        w.kill();
+      }
+      return;
     }
     if (message.listening && ++listening === count && !started) {
       started = true;
@@ -270,7 +294,7 @@ async function main([root = "build-web/site", portText = "8000", host = "127.0.0
     }
   });
   cluster.on("exit", () => {
-    if (started) fork();
+    if (started && !refused) fork();
   });
   for (let i = 0; i < count; i++) fork();
 }

@@ -2,7 +2,8 @@
 // folder only (no symbolic link, encoded path or NUL byte out of it, no
 // dotfile), the compressed copy the request takes (and none it refuses, nor
 // one older than its file), Range, conditional requests, an answer to every
-// method, and the command's one-line refusals.
+// method, clients that hold a connection and do nothing let go, and the
+// command's one-line refusals.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
@@ -46,6 +47,7 @@ runTest("the site's server", async () => {
     writeFileSync(path.join(site, "pelmora1.js"), script1);
     writeFileSync(path.join(site, "manifest.webmanifest"), "{}");
     writeFileSync(path.join(site, "icon.png"), Buffer.alloc(100, 7));
+    writeFileSync(path.join(site, "big.bin"), Buffer.alloc(8 << 20, 1));
     writeFileSync(path.join(site, ".hidden"), "a dotfile");
     mkdirSync(path.join(site, ".git"));
     writeFileSync(path.join(site, ".git", "config"), "a dot folder");
@@ -155,6 +157,51 @@ runTest("the site's server", async () => {
       assert.match(garbage, /^HTTP\/1\.1 400 /, "a malformed request is answered");
     } finally {
       server.close();
+    }
+
+    // Clients that hold a connection and give it nothing to do: one that
+    // sends nothing, one that trickles its request's head a line at a time
+    // (each line sooner than the idle time), one that reads none of its
+    // answer. Each is let go, in the short times given here, and not before.
+    const times = { idleMillis: 400, headersMillis: 1500, requestMillis: 3000, checkMillis: 100 };
+    const timed = await serve(site, 0, "127.0.0.1", times);
+    try {
+      const port = Number(new URL(timed.url).port);
+      const clients = [
+        ["sends nothing", times.idleMillis, () => {}],
+        ["trickles its request's head", times.headersMillis, (socket) => {
+          socket.write("GET / HTTP/1.1\r\nHost: x\r\n");
+          const trickle = setInterval(() => socket.write("X-Slow: 1\r\n"), 150);
+          return () => clearInterval(trickle);
+        }],
+        ["reads none of its answer", times.idleMillis, (socket) => {
+          socket.pause();
+          socket.write("GET /big.bin HTTP/1.1\r\nHost: x\r\n\r\n");
+        }],
+      ];
+      for (const [what, given, behave] of clients) {
+        // The server's side of the connection: how long it was kept.
+        const kept = new Promise((resolve) => timed.server.once("connection", (held) => {
+          const start = Date.now();
+          held.once("close", () => resolve(Date.now() - start));
+        }));
+        const socket = connect(port, "127.0.0.1");
+        let answer = "";
+        socket.on("error", () => {}).on("data", (c) => (answer += c));
+        await new Promise((resolve) => socket.once("connect", resolve));
+        const stop = behave(socket);
+        let deadline;
+        const millis = await Promise.race([kept, new Promise((resolve) => (deadline = setTimeout(resolve, 30000, null)))]);
+        clearTimeout(deadline);
+        if (stop) stop();
+        socket.destroy();
+        assert.ok(millis !== null, `a client that ${what} is let go`);
+        assert.ok(millis >= given - 100, `a client that ${what} is kept its ${given} ms (${millis} ms)`);
+        if (what.startsWith("trickles")) assert.match(answer, /^HTTP\/1\.1 408 /, "the trickled request's answer");
+      }
+      assert.equal((await ask(timed.url)).status, 200, "the others are answered");
+    } finally {
+      timed.server.close();
     }
 
     // The command's refusals, one line each.

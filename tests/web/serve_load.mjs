@@ -145,26 +145,31 @@ runTest("the site's server under load", async () => {
       await waitUntil(() => descriptors(pid) <= idle.fds + 5,
         `the descriptors back to ${idle.fds} after the dropped downloads (${descriptors(pid)} open)`);
 
-      // One connection pipelining 2,000 requests and reading nothing.
+      // One connection pipelining 2,000 requests for the whole script
+      // (384 KiB each, 750 MiB in all) and reading nothing: the server holds
+      // no more than a few of the answers, their files open or their bytes.
       const before = { fds: descriptors(pid), mib: residentMiB(pid) };
       let peak = before.mib;
+      let peakFds = before.fds;
       const pipelined = await whileAnswering(url, async () => {
         const socket = connect(Number(new URL(url).port), "127.0.0.1");
         socket.on("error", () => {});
         await new Promise((resolve) => socket.once("connect", resolve));
         socket.pause();
-        const one = "GET /pelmora1.js HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: gzip\r\n\r\n";
+        const one = "GET /pelmora1.js HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         socket.write(one.repeat(2000));
         for (let i = 0; i < 30; i++) {
           await new Promise((resolve) => setTimeout(resolve, 100));
           peak = Math.max(peak, residentMiB(pid));
+          peakFds = Math.max(peakFds, descriptors(pid));
         }
         socket.destroy();
       });
       checkAnsweredMeanwhile(pipelined, "the pipelined requests");
-      console.log(`idle ${idle.fds} descriptors, ${idle.mib.toFixed(0)} MiB; pipelined: ${peak.toFixed(0)} MiB at most; ` +
+      console.log(`idle ${idle.fds} descriptors, ${idle.mib.toFixed(0)} MiB; pipelined: ${peak.toFixed(0)} MiB, ${peakFds} descriptors at most; ` +
         `another client waited ${Math.max(...dropped, ...pipelined)} ms at most`);
       assert.ok(peak < before.mib + 100, `${peak.toFixed(0)} MiB while pipelined, ${before.mib.toFixed(0)} before`);
+      assert.ok(peakFds < before.fds + 20, `${peakFds} descriptors while pipelined, ${before.fds} before`);
       await waitUntil(() => descriptors(pid) <= before.fds + 5,
         `the descriptors back to ${before.fds} after the pipelined requests (${descriptors(pid)} open)`);
       await waitUntil(() => residentMiB(pid) < idle.mib + 40,
