@@ -8,7 +8,7 @@ import { readdirSync, readFileSync, renameSync, rmSync, statSync, utimesSync, wr
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { COMPRESSED, COPIES } from "./encodings.mjs";
+import { COMPRESSED, COPIES, copyIsCurrent } from "./encodings.mjs";
 
 const MAKE = {
   gzip: (bytes) => gzipSync(bytes, { level: 9 }),
@@ -38,7 +38,7 @@ export function compressSite(site) {
     for (const { encoding, suffix } of COPIES) {
       const target = file + suffix;
       try {
-        if (Math.floor(statSync(target).mtimeMs) >= Math.floor(stat.mtimeMs)) continue;
+        if (copyIsCurrent(statSync(target), stat)) continue;
       } catch {}
       bytes ??= readFileSync(file);
       // Written whole under another name and renamed, so a server never

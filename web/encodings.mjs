@@ -11,6 +11,15 @@ export const COPIES = [
   { encoding: "gzip", suffix: ".gz" },
 ];
 
+// Whether a compressed copy is of its file as it is now: made from it (and
+// dated like it) or later, not left from a version the build has replaced.
+// A file's date is kept to the microsecond but set on its copy to the
+// millisecond, and comes back from that a hair under it (142.999 for 143),
+// so the two are compared in whole milliseconds.
+export function copyIsCurrent(copy, file) {
+  return Math.round(copy.mtimeMs) >= Math.floor(file.mtimeMs);
+}
+
 // How much the request takes each content coding (RFC 9110, 12.5.3): a
 // coding not named takes the weight of "*" if that is named, else none;
 // "identity" is taken unless refused outright.
