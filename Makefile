@@ -117,7 +117,7 @@ node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --no-audit --no-fund --loglevel=error
 
 serve: web node_modules/.package-lock.json
-	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
+	@web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
 
 # nginx and wrk are the benchmark's alone: its own step installs them.
 bench-serve: web node_modules/.package-lock.json

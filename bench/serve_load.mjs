@@ -95,7 +95,8 @@ try {
   const nginx = await start("nginx", ["-c", nginxConfig(work, 18081), "-e", path.join(work, "error.log")], 18081);
   measure("nginx", 18081);
   nginx.kill();
-  const ours = await start(process.execPath, [path.join(here, "..", "web", "serve.mjs"), site, "18080"], 18080);
+  // As make serve starts it: the program, with the settings of its first line.
+  const ours = await start(path.join(here, "..", "web", "serve.mjs"), [site, "18080"], 18080);
   const idle = residentMiB(ours.pid);
   measure("ours", 18080);
   const loaded = residentMiB(ours.pid);

@@ -1,20 +1,27 @@
+#!/usr/bin/env -S MALLOC_ARENA_MAX=2 node --max-semi-space-size=1
 // Serves a folder (the built site) for a try, for a class's tablets and for
-// the browser tests:  node web/serve.mjs [folder] [port] [host]
+// the browser tests:  web/serve.mjs [folder] [port] [host]
 // Only this machine reaches it (127.0.0.1) unless another host is named,
 // such as 0.0.0.0 for every network the machine is on. Files are sent from
-// inside the folder only, by `send` (Range, conditional requests), each as
-// the compressed copy made when the site was built where the browser takes
-// it. Nothing one client does ends the server or holds it up for the others.
-import cluster from "node:cluster";
+// inside the folder only, each as the compressed copy made when the site was
+// built where the browser takes it: by `send` (Range, conditional requests),
+// and the site's small files, once read, from memory with the same headers
+// (kept_files.mjs). Nothing one client does ends the server or holds it up
+// for the others.
+//
+// Started as a program (make serve), it runs with few of malloc's arenas
+// and a small young generation: after a class's load its memory comes back
+// to about 70 MiB instead of staying at 170, at the same speed (README).
 import { promises as fs } from "node:fs";
 import { createServer } from "node:http";
 import { lookup } from "node:dns/promises";
-import { availableParallelism } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import fresh from "fresh";
 import send from "send";
 import { networkAddresses } from "./addresses.mjs";
-import { COMPRESSED, COPIES, takesIdentity, wantedCopies } from "./encodings.mjs";
+import { COMPRESSED, COPIES, copyIsCurrent, takesIdentity, wantedCopies } from "./encodings.mjs";
+import { keptFiles } from "./kept_files.mjs";
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -51,23 +58,26 @@ async function fileFor(base, name) {
     const stat = await fs.stat(real);
     if (!stat.isFile()) return null;
     // The compressed copies as new as the file itself: a copy older than a
-    // file the build replaced is not its copy. (Compared in milliseconds,
-    // as far as the copy could be dated like its file.)
+    // file the build replaced is not its copy.
     const copies = new Set();
+    const stats = { "": stat };
     if (COMPRESSED.has(path.extname(real)))
       for (const { suffix } of COPIES) {
         const copy = await fs.stat(real + suffix).catch(() => null);
-        if (copy && copy.isFile() && Math.floor(copy.mtimeMs) >= Math.floor(stat.mtimeMs)) copies.add(suffix);
+        if (copy && copy.isFile() && copyIsCurrent(copy, stat)) {
+          copies.add(suffix);
+          stats[suffix] = copy;
+        }
       }
-    return { file: real, inside, copies };
+    return { file: real, inside, copies, stats };
   } catch {
     return null;
   }
 }
 
 // What fileFor found for each name lately: a class asks for the same few
-// files again and again. Only the finding is kept, for a moment; the file
-// is opened (and found gone, or changed) by each request.
+// files again and again. The finding is kept for a moment; a file the build
+// replaces is found changed (or gone) within it.
 const FOUND_MILLIS = 1000;
 const FOUND_KEPT = 256;
 function foundFiles(base) {
@@ -97,7 +107,24 @@ function answer(response, status, text, headers = {}) {
   response.end(text);
 }
 
-async function handle(base, find, request, response) {
+// The answer from memory to a plain GET or HEAD (no Range, no If-Match nor
+// If-Unmodified-Since: those are send's), as send would give it: the same
+// ETag and date, 304 for the copy the browser has.
+function answerKept(request, response, kept) {
+  response.setHeader("Accept-Ranges", "bytes");
+  response.setHeader("Last-Modified", kept.lastModified);
+  response.setHeader("ETag", kept.etag);
+  if (fresh(request.headers, { etag: kept.etag, "last-modified": kept.lastModified })) {
+    for (const name of ["Content-Type", "Content-Encoding", "Content-Length"]) response.removeHeader(name);
+    response.statusCode = 304;
+    response.end();
+    return;
+  }
+  response.setHeader("Content-Length", kept.body.length);
+  response.end(request.method === "HEAD" ? undefined : kept.body);
+}
+
+async function handle(base, find, keep, request, response) {
   if (request.method !== "GET" && request.method !== "HEAD") {
     answer(response, 405, "only GET and HEAD\n", { Allow: "GET, HEAD" });
     return;
@@ -125,6 +152,13 @@ async function handle(base, find, request, response) {
   response.setHeader("X-Content-Type-Options", "nosniff");
   if (COMPRESSED.has(path.extname(found.file))) response.setHeader("Vary", "Accept-Encoding");
   if (copy) response.setHeader("Content-Encoding", copy.encoding);
+  const suffix = copy ? copy.suffix : "";
+  const { range, "if-match": ifMatch, "if-unmodified-since": ifUnmodifiedSince } = request.headers;
+  const kept = range || ifMatch || ifUnmodifiedSince ? null : keep(found.file + suffix, found.stats[suffix]);
+  if (kept) {
+    answerKept(request, response, kept);
+    return;
+  }
   const stream = send(request, "/" + found.inside.split(path.sep).map(encodeURIComponent).join("/") + (copy ? copy.suffix : ""), {
     root: base,
     dotfiles: "ignore",
@@ -180,11 +214,12 @@ export async function serve(root, port = 0, host = "127.0.0.1", times = {}) {
   const { idleMillis, headersMillis, requestMillis, checkMillis } = { ...TIMES, ...times };
   const base = await fs.realpath(path.resolve(root));
   const find = foundFiles(base);
+  const keep = keptFiles();
   const server = createServer(
     { requestTimeout: requestMillis, headersTimeout: headersMillis, connectionsCheckingInterval: checkMillis,
       keepAliveTimeout: Math.min(5000, idleMillis) },
     (request, response) => {
-      const go = () => handle(base, find, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
+      const go = () => handle(base, find, keep, request, response).catch(() => answer(response, 500, "cannot answer now\n"));
       // Node answers requests pipelined on one connection in turn, handing
       // each answer the socket when the one before is done. An answer begun
       // before then holds its file open and its bytes in memory: 2,000 of
@@ -219,10 +254,6 @@ export async function serve(root, port = 0, host = "127.0.0.1", times = {}) {
   return { server, url: `http://${shown}:${server.address().port}/` };
 }
 
-// One server process a core, up to this many: a class's tablets all start
-// at once, and a laptop has a few cores to spare for them.
-const MOST_WORKERS = 4;
-
 function refusal(error, root, port, host) {
   const why = {
     EPELMORAFOLDER: error.message,
@@ -233,22 +264,9 @@ function refusal(error, root, port, host) {
   return `serve: cannot serve ${root}: ${why || error.message}`;
 }
 
-// Each worker serves the folder on the port they share; the first that
-// cannot says why and all end, and one that ends later is started again.
-async function worker([root = "build-web/site", portText = "8000", host = "127.0.0.1"]) {
-  const port = Number(portText);
-  // The primary gone: this worker goes too, saying nothing more.
-  cluster.worker.on("error", () => process.exit(1));
-  cluster.worker.on("disconnect", () => process.exit(1));
-  try {
-    await serve(root, port, host);
-    process.send({ listening: true });
-  } catch (error) {
-    process.send({ refused: refusal(error, root, port, host) });
-    process.exit(1);
-  }
-}
-
+// One process: answered from memory, the site's files come faster from one
+// than nginx's half, and a process more would double the memory it takes
+// (README's table).
 async function main([root = "build-web/site", portText = "8000", host = "127.0.0.1"]) {
   const port = /^\d+$/.test(portText) ? Number(portText) : NaN;
   if (!(port >= 1 && port <= 65535)) {
@@ -261,42 +279,13 @@ async function main([root = "build-web/site", portText = "8000", host = "127.0.0
     console.error(`serve: cannot serve ${root}: no machine is called ${host}`);
     process.exit(1);
   }
-  const folder = await checkFolder(root);
-  if (folder) {
-    console.error(`serve: cannot serve ${root}: ${folder}`);
+  try {
+    await serve(root, port, host);
+  } catch (error) {
+    console.error(refusal(error, root, port, host));
     process.exit(1);
   }
-  const count = Math.max(1, Math.min(availableParallelism(), MOST_WORKERS));
-  let listening = 0;
-  let started = false;
-  // Files are read by more threads than libuv's four; and the memory a
-  // load took goes back sooner with few of malloc's arenas.
-  const fork = () => cluster.fork({ UV_THREADPOOL_SIZE: "8", MALLOC_ARENA_MAX: "2" });
-  let refused = false;
-  cluster.on("message", (_, message) => {
-    if (message.refused) {
-      if (refused) return;
-      refused = true;
-      // The other workers are ended first: one still telling a primary
-      // that has gone would add its own error to the one line.
-      console.error(message.refused);
-      const workers = Object.values(cluster.workers);
-      let left = workers.length;
-      for (const w of workers) {
-        w.once("exit", () => --left === 0 && process.exit(1));
-        w.kill();
-      }
-      return;
-    }
-    if (message.listening && ++listening === count && !started) {
-      started = true;
-      tellWhere(root, port, host);
-    }
-  });
-  cluster.on("exit", () => {
-    if (started && !refused) fork();
-  });
-  for (let i = 0; i < count; i++) fork();
+  tellWhere(root, port, host);
 }
 
 function tellWhere(root, port, host) {
@@ -318,7 +307,4 @@ function tellWhere(root, port, host) {
   console.log("Anyone on this network can open it. Ctrl+C stops.");
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  if (cluster.isPrimary) main(process.argv.slice(2));
-  else worker(process.argv.slice(2));
-}
+if (process.argv[1] === fileURLToPath(import.meta.url)) main(process.argv.slice(2));

@@ -15,7 +15,7 @@ import { gunzipSync, brotliDecompressSync } from "node:zlib";
 import { compressSite } from "../../web/compress.mjs";
 import { serve } from "../../web/serve.mjs";
 import { runTest } from "./harness.mjs";
-import { ask } from "./http_client.mjs";
+import { ask, waitUntil } from "./http_client.mjs";
 
 const script = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../web/serve.mjs");
 
@@ -32,7 +32,9 @@ function raw(url, text) {
 }
 
 function command(...args) {
-  const run = spawnSync(process.execPath, [script, ...args], { encoding: "utf8", timeout: 30000 });
+  // As make serve runs it: the program itself, with the settings of its
+  // first line.
+  const run = spawnSync(script, args, { encoding: "utf8", timeout: 30000 });
   return { status: run.status, err: run.stderr };
 }
 
@@ -97,6 +99,16 @@ runTest("the site's server", async () => {
       assert.equal(rebuilt.headers["content-encoding"], undefined, "an older copy is sent");
       assert.match(rebuilt.body.toString(), /again/);
       assert.equal(rebuilt.headers["content-type"], "text/javascript; charset=utf-8");
+
+      // A page the build writes again is served new within a moment
+      // (answers may come from memory), and its ETag changes.
+      writeFileSync(path.join(site, "play.html"), "first");
+      await waitUntil(async () => (await ask(`${url}play.html`)).body.toString() === "first", "the first play.html");
+      const first = await ask(`${url}play.html`);
+      writeFileSync(path.join(site, "play.html"), "second, longer");
+      await waitUntil(async () => (await ask(`${url}play.html`)).body.toString() === "second, longer", "the new play.html");
+      assert.notEqual((await ask(`${url}play.html`)).headers.etag, first.headers.etag, "the new page's ETag");
+      assert.equal((await ask(`${url}play.html`, { headers: { "If-None-Match": first.headers.etag } })).status, 200);
 
       const head = await ask(url, { method: "HEAD" });
       assert.equal(head.status, 200);
