@@ -68,9 +68,11 @@ void FlushFiles() {
 
 void BeginWaitForInput() {
   Machine& m = TheMachine();
+  // The snapshot before the trace's lines: a reader that follows the trace
+  // finds the picture of the wait it reads of already written.
+  TakeSnapshot();
   FlushFiles();
   if (!m.graphics_active) return;
-  TakeSnapshot();
   TellWords(m);
   m.backend->Present();
   EndIfAsked();

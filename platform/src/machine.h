@@ -54,7 +54,7 @@ std::unique_ptr<Machine>& MachineSlot();
 // a run cut short leaves them whole up to there.
 void FlushFiles();
 
-// Called before every wait for input: flush the files, take a snapshot,
+// Called before every wait for input: take a snapshot, flush the files,
 // tell the backend the screen's words and show the frame.
 void BeginWaitForInput();
 

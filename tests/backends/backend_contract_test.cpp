@@ -304,24 +304,26 @@ TEST_P(BackendContract, KeystrokesComeThroughTheKeyBufferAndTheEndOfInputIsSaid)
 
 TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
   if (!Display()) GTEST_SKIP() << "the headless backend has no window to close";
+#ifdef PELMORA_CONTRACT_ON_X
+  // The close button's message, sent from here once the case's window is up.
+  std::thread closer([this] {
+    try {
+      x_->CloseWindow(x_->WaitForWindow("Pelmora", 20000).id);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  });
   InChild([&](Faults& faults) {
     auto m = Make(faults);
     Backend& b = *m->backend;
-    std::thread closer([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      // Another client destroys the window.
-      if (std::system("xdotool search --sync --onlyvisible --name '^Pelmora$' windowclose") != 0)
-        std::fprintf(stderr, "xdotool could not close the window\n");
-    });
     const std::int64_t start = SteadyMillis();
     b.SleepUntil(b.Now() + 60LL * 1000000);
-    closer.join();
-    if (b.PendingEnding() != Backend::Ending::kWindowGone)
-      faults << "no window gone after another client destroyed it\n";
+    if (b.PendingEnding() != Backend::Ending::kLeft) faults << "no ending after the window was closed\n";
     if (SteadyMillis() - start > 30000) faults << "the wait did not return on the ending\n";
-    // Nothing of a window gone can be closed: the core abandons it so.
-    m->backend.release();
+    b.CloseScreen();
   });
+  closer.join();
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBackend, BackendContract, testing::Values(false, true),

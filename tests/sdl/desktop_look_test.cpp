@@ -104,5 +104,37 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
   EXPECT_EQ(run.WaitForExit(), 2);
 }
 
+// A small laptop's screen, and one of a desktop that draws its text twice
+// as large (GDK_SCALE=2): the hint shows as its own image has it there, 16
+// and 32 px a line.
+TEST(DesktopLook, TheKeysHintIsAsLargeAsTheDesktopsText) {
+  REQUIRE_X();
+  struct Case { Size screen; const char* scale; int font_size; };
+  for (const Case c : {Case{{1280, 800}, "1", 2}, Case{{1920, 1080}, "2", 4}}) {
+    XDisplay x(c.screen.width, c.screen.height);
+    DesktopRun run(PELMORA1_PATH, x.Name(), {{"GDK_SCALE", c.scale}});
+    run.WaitForText(kContinuePrompt);
+    x.WaitForWindow(kTitle);
+    const Rect picture = LetterboxRect(c.screen);
+    const auto hint = KeyHintPlace(c.screen, picture, "en", c.scale[0] - '0');
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->font_size, c.font_size);
+    const Frame image = KeyHintImage(*hint);
+    // Shown once the first frames are; the hint stays ten seconds.
+    long differ = -1;
+    for (int look = 0; look < 40 && differ != 0; ++look) {
+      std::this_thread::sleep_for(100ms);
+      const Image shown = x.Grab();
+      differ = 0;
+      for (int y = 0; y < image.height; ++y)
+        for (int x0 = 0; x0 < image.width; ++x0)
+          differ += (image.At(x0, y) != 0) != (shown.At(hint->place.x + x0, hint->place.y + y) != 0);
+    }
+    EXPECT_EQ(differ, 0) << c.screen.width << "x" << c.screen.height << " GDK_SCALE=" << c.scale;
+    x.Keys({"ctrl+q"});
+    EXPECT_EQ(run.WaitForExit(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace pelmora::test

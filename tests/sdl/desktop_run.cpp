@@ -58,10 +58,11 @@ DesktopRun::DesktopRun(const std::string& program, const std::string& display,
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
     const std::string name(entry.substr(0, entry.find('=')));
-    // No setting of the shell leaks into a test, the locale's language
-    // neither: a test that wants one gives it.
+    // No setting of the shell leaks into a test, the locale's language and
+    // the desktop's scale neither: a test that wants one gives it.
     if (name.rfind("PELMORA_", 0) == 0 || name == "WAYLAND_DISPLAY" || name == "LANGUAGE" ||
-        name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANG" || env.count(name))
+        name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANG" || name == "GDK_SCALE" ||
+        env.count(name))
       continue;
     env_text.emplace_back(entry);
   }
