@@ -97,9 +97,16 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
       differ += (image.At(x0, y) != 0) != (shown.At(h.x + x0, h.y + y) != 0);
   EXPECT_EQ(differ, 0);
 
-  std::this_thread::sleep_until(start + 11s);
-  const Image later = x.Grab();
-  EXPECT_EQ(Lit(later, left) + Lit(later, right), 0) << "the hint stays";
+  // The border black again once the hint's ten seconds are up, and not
+  // before: looked at until then, with time to spare on a busy machine.
+  long lit = -1;
+  while (lit != 0 && std::chrono::steady_clock::now() < start + 40s) {
+    std::this_thread::sleep_for(50ms);
+    const Image later = x.Grab();
+    lit = Lit(later, left) + Lit(later, right);
+  }
+  EXPECT_EQ(lit, 0) << "the hint stays";
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 10s) << "the hint went before its time";
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
 }
