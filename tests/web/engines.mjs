@@ -12,16 +12,14 @@
 // or its driver cannot start.
 //   node engines.mjs <site> firefox|webkit <level 1..4 | file>
 import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { compressSite } from "../../web/compress.mjs";
-import { COPIES } from "../../web/encodings.mjs";
 import { serve } from "../../web/serve.mjs";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
-import { check, copyOfSite, runTest, SKIP, TRACE } from "./harness.mjs";
+import { check, copyOfSite, rewriteInSite, runTest, SKIP, TRACE } from "./harness.mjs";
 import { look, playToScore, waitForRead } from "./pupil.mjs";
 
 const [site, engine, which] = process.argv.slice(2);
@@ -182,13 +180,9 @@ const RECORDER = `<script>(function () {
 
 function recordErrors(folder) {
   for (const name of ["index.html", "play.html"]) {
-    const file = path.join(folder, name);
-    writeFileSync(file, readFileSync(file, "utf8").replace("<head>", "<head>\n" + RECORDER));
-    // The page's compressed copies made again: the copied ones may be dated
-    // the very millisecond the page was written, and so pass for its own.
-    for (const { suffix } of COPIES) rmSync(file + suffix, { force: true });
+    const text = readFileSync(path.join(folder, name), "utf8");
+    rewriteInSite(folder, name, text.replace("<head>", "<head>\n" + RECORDER));
   }
-  compressSite(folder);
 }
 
 runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}`, async () => {
