@@ -13,6 +13,7 @@
 # make pot                po/pelmora.pot made again of the English texts
 # make update-po          every po/<code>.po brought to the template (msgmerge):
 #                         a changed English text shows fuzzy there
+# make bench-serve        the site's server beside nginx: requests a second, p99, errors
 # make web                the four levels as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
@@ -40,7 +41,7 @@ PORT ?= 8000
 HOST ?= 127.0.0.1
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web web serve pot update-po
+.PHONY: all deps deps-test deps-web configure build run test snapshots install uninstall deb clean sanitize fuzz bench bench-web bench-serve web serve pot update-po
 
 all: build
 
@@ -120,5 +121,14 @@ bench-web: deps-test web
 	node bench/web_cpu.mjs $(WEB_BUILD)/site
 	node bench/web_lighthouse.mjs $(WEB_BUILD)/site
 
-serve: web
-	@node web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
+# The server is npm's send, kept in node_modules.
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund --loglevel=error
+
+serve: web node_modules/.package-lock.json
+	@web/serve.mjs $(WEB_BUILD)/site "$(PORT)" "$(HOST)"
+
+# nginx and wrk are the benchmark's alone: its own step installs them.
+bench-serve: web node_modules/.package-lock.json
+	@scripts/install-deps --bench
+	node bench/serve_load.mjs $(WEB_BUILD)/site

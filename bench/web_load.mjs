@@ -13,7 +13,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { COMPRESSED, serve } from "../web/serve.mjs";
+import { COMPRESSED, COPIES } from "../web/encodings.mjs";
+import { serve } from "../web/serve.mjs";
 import { findChromium } from "../tests/web/harness.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -34,6 +35,7 @@ async function timeToTitle(page, url) {
 function siteBytes() {
   let total = 0;
   for (const name of readdirSync(site)) {
+    if (COPIES.some((copy) => name.endsWith(copy.suffix))) continue;
     const body = readFileSync(path.join(site, name));
     total += COMPRESSED.has(path.extname(name)) ? gzipSync(body, { level: 9 }).length : body.length;
   }

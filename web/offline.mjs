@@ -6,7 +6,10 @@ import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 const [template, site] = process.argv.slice(2);
-const files = readdirSync(site).filter((name) => name !== "sw.js").sort();
+// The compressed copies are the server's, not files of their own.
+const files = readdirSync(site)
+  .filter((name) => name !== "sw.js" && !/\.(gz|br|part)$/.test(name))
+  .sort();
 const hash = createHash("sha256");
 for (const name of files) hash.update(name).update("\0").update(readFileSync(path.join(site, name)));
 const script = readFileSync(template, "utf8")

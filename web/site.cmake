@@ -1,8 +1,8 @@
 # The static site: the list of levels, the page that plays one, each level
 # that is built (one script each, its WebAssembly inside), each language's
-# texts for the levels (course-<code>.js), the icons and the
-# manifest that make it installable, and last the service worker that keeps
-# it all for use offline, as <build>/site. Any static web server can serve
+# texts for the levels (course-<code>.js), the icons and the manifest that
+# make it installable, the service worker that keeps it all for use offline,
+# and last the compressed copies, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 set(site_pages play.html site.js controls.js style.css manifest.webmanifest)
@@ -77,4 +77,14 @@ add_custom_command(
           ${PROJECT_SOURCE_DIR}/web/sw.js ${site_dir}
   DEPENDS ${site_outputs} ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/web/offline.mjs)
 
-add_custom_target(web_site ALL DEPENDS ${site_outputs} ${site_dir}/sw.js)
+# Last, the compressed copies of what compresses (web/compress.mjs), made
+# here once rather than by a server for every request.
+set(site_compressed ${CMAKE_BINARY_DIR}/site-compressed.stamp)
+add_custom_command(
+  OUTPUT ${site_compressed}
+  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/compress.mjs ${site_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_compressed}
+  DEPENDS ${site_outputs} ${site_dir}/sw.js ${PROJECT_SOURCE_DIR}/web/compress.mjs
+          ${PROJECT_SOURCE_DIR}/web/encodings.mjs)
+
+add_custom_target(web_site ALL DEPENDS ${site_outputs} ${site_dir}/sw.js ${site_compressed})

@@ -109,7 +109,7 @@ Backend::Ending SdlBackend::PendingEnding() const {
 
 void SdlBackend::Tone(int hertz) {
   if (hertz > 0) OpenSpeakerIfWanted();
-  speaker_.Tone(hertz);
+  speaker_.Tone(hertz, woke_for_);
 }
 
 void SdlBackend::OpenSpeakerIfWanted() {
@@ -129,7 +129,19 @@ void SdlBackend::CloseScreen() {
   }
 }
 
+// A wait ended later than this after its moment was not the machine being
+// busy a moment: the program's tone then starts when it comes.
+constexpr std::int64_t kLateMostMicros = 500000;
+
 void SdlBackend::SleepUntil(std::int64_t when) {
+  SleepUntilTime(when);
+  const std::int64_t late = Now() - when;
+  woke_for_ = late >= 0 && late < kLateMostMicros && PendingEnding() == Ending::kNone
+                  ? SteadyMicros() - late
+                  : -1;
+}
+
+void SdlBackend::SleepUntilTime(std::int64_t when) {
   const std::int64_t start = Now();
   std::int64_t now = start;
   if (!screen_) {
@@ -166,11 +178,14 @@ void SdlBackend::SleepUntil(std::int64_t when) {
 void SdlBackend::ChargeDrawing(std::int64_t micros) {
   pacing_.Changed();
   if (!screen_) return;
-  if (const std::int64_t until = pacing_.Charge(SteadyMicros(), micros))
+  if (const std::int64_t until = pacing_.Charge(SteadyMicros(), micros)) {
+    woke_for_ = -1;
     WaitWhile([&] { return until - SteadyMicros(); });
+  }
 }
 
 bool SdlBackend::WaitForKeystroke() {
+  woke_for_ = -1;
   if (!screen_) return false;
   WaitWhile([this] { return keys_.Empty() ? kSignalCheckMicros : 0; });
   return true;

@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
   // frames meanwhile; an end signal or the user leaving ends it at once.
   template <typename Left>
   void WaitWhile(Left left);
+  void SleepUntilTime(std::int64_t when);
   void TakeEvents();
   void WaitForEvent(std::int64_t micros);
   void Handle(const SDL_Event& event);
@@ -64,6 +65,10 @@ class SdlBackend : public Backend {
   bool speaker_wanted_ = false;
   FramePacing pacing_;                  // on the steady clock
   std::int64_t events_taken_at_ = 0;    // steady clock when events were last looked at
+  // Steady clock of the moment the last wait was for, when it ended there
+  // and nothing has waited since; -1 otherwise. A tone switched then is
+  // switched at that moment, however late the machine woke the program.
+  std::int64_t woke_for_ = -1;
   std::vector<Keystroke> typed_;
   Ending ending_ = Ending::kNone;  // what the window or the keys asked for
 };

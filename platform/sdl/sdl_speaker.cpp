@@ -82,11 +82,11 @@ bool SdlSpeaker::Awake() {
   return Open();
 }
 
-void SdlSpeaker::Tone(int hertz) {
+void SdlSpeaker::Tone(int hertz, std::int64_t moment) {
   if (hertz <= 0 && !device_) return;  // silent already
   if (!Awake()) return;
   const std::vector<float>* cycle = hertz > 0 ? &wave_->CycleFor(hertz) : nullptr;
-  const std::int64_t now = SteadyMicros();
+  const std::int64_t now = moment >= 0 ? std::min(moment, SteadyMicros()) : SteadyMicros();
   SDL_LockAudioDevice(device_);
   wave_->ScheduleTone(timeline_->SampleFor(now, wave_->Rendered()), hertz, cycle);
   SDL_UnlockAudioDevice(device_);

@@ -1,7 +1,9 @@
 // The speaker through SDL's audio: the square wave is rendered in SDL's audio
 // callback. Each change of tone is placed at the sample that stands for the
 // moment the program made it (ToneTimeline), not at the start of the next
-// audio block, so a tone lasts what the program waited for it. Without an
+// audio block, so a tone lasts what the program waited for it. A change
+// made as a wait ends is given that wait's moment: a busy machine that wakes
+// the program late does not move the edge. Without an
 // audio device the speaker is silent and everything else, timing included,
 // goes on as before.
 //
@@ -29,7 +31,8 @@ class SdlSpeaker {
   // Closes the device once it has been silent for a while.
   void RestIfQuiet();
 
-  void Tone(int hertz);
+  // `moment` on the steady clock, -1: now.
+  void Tone(int hertz, std::int64_t moment = -1);
   // The PC's answer to a key that finds the keyboard buffer full.
   void FullBufferBeep();
 

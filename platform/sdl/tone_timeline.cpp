@@ -35,10 +35,14 @@ std::int64_t ToneTimeline::SampleFor(std::int64_t now_micros, std::int64_t rende
   const std::int64_t due = fresh + lift_;
   std::int64_t sample = due;
   if (chaining) {
-    // Kept while the card's pace and the clock's agree to within a block.
-    const std::int64_t chained = last_sample_ + Samples(now_micros - last_micros_);
-    if (chained >= rendered && chained >= due - block_ && chained <= due + block_)
-      sample = chained;
+    // A chain's changes keep their distance whatever the audio thread's
+    // lateness says of the moment: a callback that runs late makes the
+    // playing sample look earlier than it is, and a change put there would
+    // cut the tone before it short. Only a sample already rendered is out of
+    // reach (a card faster than the clock, a program that came late): the
+    // change comes at the first one that is not, the tone before it longer
+    // by that little, the rest of the chain keeping its distance from there.
+    sample = std::max(rendered, last_sample_ + Samples(now_micros - last_micros_));
   }
   last_micros_ = now_micros;
   last_sample_ = sample;

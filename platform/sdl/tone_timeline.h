@@ -4,7 +4,8 @@
 // the sample being played at that moment, as the last audio callback tells
 // it, so that every edge has the same delay behind its moment. Changes in
 // quick succession keep their distance in time exactly, so a tone lasts what
-// the program waited. A device just opened plays silence first for as long
+// the program waited, however late the audio thread runs; only a sample
+// already rendered moves a change, to the first one that is not. A device just opened plays silence first for as long
 // as its wake-up may take (a sound server resuming its card eats the first
 // tens of milliseconds it is given): a change before then waits for it, and
 // the changes that follow it in quick succession keep their distance.

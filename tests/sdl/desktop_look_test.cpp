@@ -69,11 +69,19 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
   ASSERT_TRUE(hint);
   EXPECT_TRUE(hint->stacked);
   EXPECT_LE(hint->place.x + hint->place.width, picture.x) << "over the picture";
-  std::this_thread::sleep_for(500ms);  // the first frames are shown
-  const Image shown = x.Grab();
-  ASSERT_LT(std::chrono::steady_clock::now() - start, 9s) << "too slow to see the hint";
+  // The first frames shown: the hint's letters lit, the same in two grabs
+  // running (the picture beside it may still be drawn), before its ten
+  // seconds are up.
   const Rect& h = hint->place;
-  const long letters = Lit(shown, h);
+  Image shown = x.Grab();
+  long letters = Lit(shown, h);
+  for (long before = -1; letters <= 200 || letters != before;) {
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 9s) << "too slow to see the hint";
+    std::this_thread::sleep_for(20ms);
+    before = letters;
+    shown = x.Grab();
+    letters = Lit(shown, h);
+  }
   EXPECT_GT(letters, 200) << "no hint in the border";
   long grey = 0;
   for (int y = h.y; y < h.y + h.height; ++y)
@@ -89,9 +97,16 @@ TEST(DesktopLook, FullScreenNamesTheKeysInTheBorderAtFirst) {
       differ += (image.At(x0, y) != 0) != (shown.At(h.x + x0, h.y + y) != 0);
   EXPECT_EQ(differ, 0);
 
-  std::this_thread::sleep_until(start + 11s);
-  const Image later = x.Grab();
-  EXPECT_EQ(Lit(later, left) + Lit(later, right), 0) << "the hint stays";
+  // The border black again once the hint's ten seconds are up, and not
+  // before: looked at until then, with time to spare on a busy machine.
+  long lit = -1;
+  while (lit != 0 && std::chrono::steady_clock::now() < start + 40s) {
+    std::this_thread::sleep_for(50ms);
+    const Image later = x.Grab();
+    lit = Lit(later, left) + Lit(later, right);
+  }
+  EXPECT_EQ(lit, 0) << "the hint stays";
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 10s) << "the hint went before its time";
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
 }

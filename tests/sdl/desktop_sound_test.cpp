@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "desktop_run.h"
+#include "sound_file.h"
 #include "x_display.h"
 
 namespace pelmora::test {
@@ -25,18 +28,6 @@ struct Tone {
   double on_ms, off_ms;
   double Length() const { return off_ms - on_ms; }
 };
-
-// The 32-bit float samples of the file, mono at 48 kHz.
-std::vector<float> ReadSamples(const std::string& path) {
-  std::vector<float> samples;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return samples;
-  float block[4096];
-  for (std::size_t n; (n = std::fread(block, sizeof(float), 4096, file)) > 0;)
-    samples.insert(samples.end(), block, block + n);
-  std::fclose(file);
-  return samples;
-}
 
 // Each tone from the first to the last sample above half its level: the ramps
 // at start and stop are alike, so the crossings lie equally far from the
@@ -60,6 +51,18 @@ std::vector<Tone> TonesIn(const std::vector<float>& samples, float level) {
   return tones;
 }
 
+// Waits until the sound file holds `count` tones, the last of them over
+// (some silence after it), and gives those tones; ASSERTs that they came.
+std::vector<Tone> WaitForTones(const SoundFile& sound, std::size_t count) {
+  std::vector<Tone> tones;
+  const bool heard = sound.WaitUntil([&](const std::vector<float>& samples) {
+    tones = TonesIn(samples, 0.35f);
+    return tones.size() >= count && samples.size() * 1000 / kRate > tones.back().off_ms + 50;
+  });
+  EXPECT_TRUE(heard) << tones.size() << " tones heard of " << count;
+  return tones;
+}
+
 // A wrong answer's buzz (120 Hz for WaitHundredths(50)) and a right one's
 // chime (820 Hz for WaitHundredths(20), WaitHundredths(6) apart). A wait
 // ends on a tick of the clock; a tone turned on after a key starts anywhere
@@ -68,14 +71,14 @@ std::vector<Tone> TonesIn(const std::vector<float>& samples, float level) {
 // second beep 4, the buzz and first beep between 9 and 10 and between 3 and
 // 4 ticks. (The disk driver writes a block after each sleep of whole
 // milliseconds, somewhat faster than real time, so distances over seconds
-// of silence carry its pace; ToneTimeline's tests cover those.)
+// of silence carry its pace; ToneTimeline's tests cover those.) The file is
+// followed as the driver writes it, and the tones are waited for there.
 TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   REQUIRE_X();
   XDisplay x(640, 480);
-  const std::string sound = testing::TempDir() + "pelmora-disk-audio.raw";
-  std::remove(sound.c_str());
+  const SoundFile sound("disk-audio.raw");
   DesktopRun run(PELMORA1_PATH, x.Name(),
-                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
+                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.Path()}});
   run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kLevel1Window);
   for (int page = 0; page < 4; ++page) {
@@ -92,12 +95,10 @@ TEST(DesktopSound, TonesStartAndStopWhenTheProgramSwitchesThem) {
   run.WaitForText("Great Job!!!");
   run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the first beep");
   run.WaitFor([](const TraceRecord& r) { return r.Is("ToneOff"); }, "the second beep");
-  std::this_thread::sleep_for(300ms);  // the last blocks reach the file
+  const std::vector<Tone> tones = WaitForTones(sound, 3);
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
 
-  const std::vector<Tone> tones = TonesIn(ReadSamples(sound), 0.35f);
-  std::remove(sound.c_str());
   ASSERT_EQ(tones.size(), 3u) << "tones heard";
   const Tone& buzz = tones[0];
   const Tone& first = tones[1];
@@ -133,10 +134,9 @@ double HertzBetween(const std::vector<float>& samples, const Tone& tone, float l
 TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
   REQUIRE_X();
   XDisplay x(640, 480);
-  const std::string sound = testing::TempDir() + "pelmora-disk-audio-full.raw";
-  std::remove(sound.c_str());
+  const SoundFile sound("disk-audio.raw");
   DesktopRun run(PELMORA1_PATH, x.Name(),
-                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound}});
+                 {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.Path()}});
   run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kLevel1Window);
   for (int page = 0; page < 2; ++page) {
@@ -150,17 +150,28 @@ TEST(DesktopSound, AKeyThatFindsTheBufferFullBeeps) {
   x.Keys({"Return"});
   const TraceRecord line =
       run.WaitFor([](const TraceRecord& r) { return r.Is("ReadLine"); }, "the page's line");
-  std::this_thread::sleep_for(300ms);  // the last blocks reach the file
+  const std::vector<Tone> tones = WaitForTones(sound, 1);
+  const std::vector<float> samples = sound.Samples();
   x.Keys({"ctrl+q"});
   EXPECT_EQ(run.WaitForExit(), 2);
 
   EXPECT_EQ(line.results.at(0), std::string(15, 'a'));
-  const std::vector<float> samples = ReadSamples(sound);
-  std::remove(sound.c_str());
-  const std::vector<Tone> tones = TonesIn(samples, 0.35f);
   ASSERT_EQ(tones.size(), 1u) << "tones heard";
   EXPECT_NEAR(tones[0].Length(), 100, 5);
   EXPECT_NEAR(HertzBetween(samples, tones[0], 0.35f), 880, 880 * 0.03);
+}
+
+// Whether the process maps a library of this name (it loaded it), waiting
+// up to 20 s for it.
+bool WaitForLibrary(int pid, const std::string& name) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  for (;;) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+      if (line.find(name) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
 }
 
 // ALSA without its card: the program plays silently, and standard error
@@ -172,8 +183,9 @@ TEST(DesktopSound, WithoutASoundCardStandardErrorStaysShort) {
                  {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "pelmora-no-such-card"}});
   run.WaitForText(kContinuePrompt);
   x.WaitForWindow(kLevel1Window);
-  // The title's prompt is the first wait: the sound device is tried there.
-  std::this_thread::sleep_for(1s);
+  // The title's prompt is the first wait: the sound device is tried there,
+  // ALSA's library loaded for it, and the keys wait until it is done.
+  EXPECT_TRUE(WaitForLibrary(run.Pid(), "libasound.so")) << "the sound device was not tried";
   x.Keys({"Return"});
   run.WaitForText(kContinuePrompt);
   x.Keys({"ctrl+q"});

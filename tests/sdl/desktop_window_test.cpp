@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -95,7 +96,13 @@ class WindowManager {
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(500ms);  // until it manages the screen
+    // Until it manages the screen; a window mapped before would go without.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!x.HasWindowManager()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        throw std::runtime_error("openbox did not take the screen in 20 s");
+      std::this_thread::sleep_for(10ms);
+    }
   }
   ~WindowManager() {
     if (pid_ > 0) {

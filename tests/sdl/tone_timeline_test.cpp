@@ -106,12 +106,32 @@ TEST(ToneTimeline, AChimeThatWakesTheDeviceWaitsForItWhole) {
   EXPECT_EQ(awake, plain);
 }
 
-// A card far behind the clock (a stalled device): the chain gives way, and
-// no change lands on a sample already rendered.
-TEST(ToneTimeline, AStalledCardBreaksTheChain) {
-  const std::vector<std::int64_t> moments{100000, 400000, 700000};
-  const std::vector<std::int64_t> samples = Place(moments, 0.5, 0);
-  EXPECT_NE(samples[1] - samples[0], std::int64_t{300000} * kRate / 1000000);
+// The audio thread late (a busy machine wakes it up to 200 ms after its
+// block is due), a card far behind the clock, and one ahead of it (SDL's disk
+// driver writes a block every 21 ms of its 21.3): a chain's changes keep their
+// distance, so no tone is cut short. Only where the card has rendered past
+// a change's sample does the tone before it last longer, by less than a
+// block, and no change ever lands on a sample already rendered.
+TEST(ToneTimeline, AChainKeepsItsDistanceWhenTheAudioThreadRunsLate) {
+  const std::vector<std::int64_t> moments{100000, 200000, 310000, 530000, 640000, 860000};
+  struct Card {
+    double pace;
+    int late;
+    bool exact;
+  };
+  for (const Card card : {Card{1.0, 200000, true}, Card{0.5, 0, true}, Card{1.05, 1000, false}}) {
+    const std::vector<std::int64_t> samples = Place(moments, card.pace, card.late);
+    for (std::size_t i = 1; i < moments.size(); ++i) {
+      const std::int64_t distance = (moments[i] - moments[i - 1]) * kRate / 1000000;
+      const std::int64_t got = samples[i] - samples[i - 1];
+      if (card.exact) {
+        EXPECT_EQ(got, distance) << "pace " << card.pace << ", change " << i;
+      } else {
+        EXPECT_GE(got, distance) << "pace " << card.pace << ", change " << i;
+        EXPECT_LT(got, distance + kBlock) << "pace " << card.pace << ", change " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -189,6 +189,13 @@ std::vector<unsigned long> XDisplay::Property32(unsigned long id, const char* na
   return items;
 }
 
+bool XDisplay::HasWindowManager() const {
+  Display* d = Dpy(display_);
+  const std::string selection = "WM_S" + std::to_string(DefaultScreen(d));
+  return XGetSelectionOwner(d, XInternAtom(d, selection.c_str(), False)) != None &&
+         !Property32(DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
 void XDisplay::CloseWindow(unsigned long id) const {
   Display* d = Dpy(display_);
   XEvent close{};

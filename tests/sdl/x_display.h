@@ -51,6 +51,10 @@ class XDisplay {
   // A property of 32-bit items of a window (_NET_WM_ICON), empty when unset.
   std::vector<unsigned long> Property32(unsigned long id, const char* name) const;
 
+  // A window manager has taken the screen: it holds the screen's manager
+  // selection and has named its window on the root window.
+  bool HasWindowManager() const;
+
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;
 

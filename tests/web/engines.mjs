@@ -11,13 +11,13 @@
 // test's own with a null sink. Skipped, with the reason, where the browser
 // or its driver cannot start.
 //   node engines.mjs <site> firefox|webkit <level 1..4 | file>
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { serve } from "../../web/serve.mjs";
 import { onPath } from "../../web/sizes.mjs";
-import { check, copyOfSite, runTest, TRACE } from "./harness.mjs";
+import { check, copyOfSite, rewriteInSite, runTest, TRACE } from "./harness.mjs";
 import { needsEngine, openFirefox, openWebKit, skip, sleep, start, stop } from "./engine_drivers.mjs";
 import { look, playToScore, waitForRead } from "./pupil.mjs";
 
@@ -61,8 +61,8 @@ const RECORDER = `<script>(function () {
 
 function recordErrors(folder) {
   for (const name of ["index.html", "play.html"]) {
-    const file = path.join(folder, name);
-    writeFileSync(file, readFileSync(file, "utf8").replace("<head>", "<head>\n" + RECORDER));
+    const text = readFileSync(path.join(folder, name), "utf8");
+    rewriteInSite(folder, name, text.replace("<head>", "<head>\n" + RECORDER));
   }
 }
 

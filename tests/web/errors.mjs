@@ -4,9 +4,9 @@
 // be used, a level's script missing from the server or from the folder,
 // damaged, or sent as another type than JavaScript, its language's texts
 // missing, and a level that is not there at all.
-import { readFileSync, rmSync, writeFileSync } from "node:fs";
+import { readFileSync, rmSync } from "node:fs";
 import path from "node:path";
-import { check, copyOfSite, runTest, skipWithoutTools, withBrowser } from "./harness.mjs";
+import { check, copyOfSite, rewriteInSite, runTest, skipWithoutTools, withBrowser } from "./harness.mjs";
 import { levelsOf } from "../../web/sizes.mjs";
 
 skipWithoutTools();
@@ -15,8 +15,8 @@ const levels = levelsOf(site);
 const absent = String(Math.max(...levels.map(Number)) + 3);
 
 function damage(folder, level, change) {
-  const file = path.join(folder, `pelmora${level}.js`);
-  writeFileSync(file, change(readFileSync(file, "utf8")));
+  const name = `pelmora${level}.js`;
+  rewriteInSite(folder, name, change(readFileSync(path.join(folder, name), "utf8")));
 }
 
 const CASES = [

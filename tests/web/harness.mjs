@@ -1,11 +1,13 @@
 // What the browser tests share: skipping when the tools are missing, the
 // site served on this machine, Debian's Chromium driven by Playwright, and
 // reading the level's screen and trace out of the page.
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { compressSite } from "../../web/compress.mjs";
+import { COPIES } from "../../web/encodings.mjs";
 import { serve } from "../../web/serve.mjs";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
 
@@ -50,6 +52,16 @@ export function copyOfSite(site) {
   const folder = mkdtempSync(path.join(tmpdir(), "pelmora-site-"));
   cpSync(site, folder, { recursive: true });
   return { folder, done: () => rmSync(folder, { recursive: true, force: true }) };
+}
+
+// Writes a file of a copy of the site anew, as a build would, its
+// compressed copies made again: the copied ones may be dated the very
+// moment it is written, and pass for its own.
+export function rewriteInSite(folder, name, text) {
+  const file = path.join(folder, name);
+  writeFileSync(file, text);
+  for (const { suffix } of COPIES) rmSync(file + suffix, { force: true });
+  compressSite(folder);
 }
 
 // Runs `body(page, url, { context, server })` with a page of a fresh
