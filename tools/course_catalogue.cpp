@@ -23,10 +23,9 @@
 #include "key_hint_words.h"
 
 extern const CourseTexts EnglishTexts;
-extern const Level1Texts EnglishLevel1Texts;
-extern const Level2Texts EnglishLevel2Texts;
-extern const Level3Texts EnglishLevel3Texts;
-extern const Level4Texts EnglishLevel4Texts;
+#define PELMORA_ENGLISH_TABLE(n) extern const Level##n##Texts EnglishLevel##n##Texts;
+PELMORA_COURSE_LEVELS(PELMORA_ENGLISH_TABLE)
+#undef PELMORA_ENGLISH_TABLE
 
 namespace {
 
@@ -122,8 +121,9 @@ std::string Reference(Drawn drawn) {
 }
 
 std::vector<PotEntry> CourseTable() {
-  const LanguageTables english{EnglishTexts, EnglishLevel1Texts, EnglishLevel2Texts,
-                               EnglishLevel3Texts, EnglishLevel4Texts};
+#define PELMORA_ENGLISH_TABLE(n) , EnglishLevel##n##Texts
+  const LanguageTables english{EnglishTexts PELMORA_COURSE_LEVELS(PELMORA_ENGLISH_TABLE)};
+#undef PELMORA_ENGLISH_TABLE
   std::vector<PotEntry> out;
   for (const CourseEntry& e : CourseEntries(english)) {
     // An empty English piece has no entry: the language's is empty too.
