@@ -360,7 +360,7 @@ foreach(code IN LISTS PELMORA_TRANSLATIONS)
   foreach(part oneLine stacked.1 stacked.2 stacked.3)
     pelmora_po_written("${PO_${code}_keyHint.${part}}" text_${part})
   endforeach()
-  string(APPEND key_hints "    {\"${code}\",\n     {\"${text_oneLine}\"},\n"
+  string(APPEND key_hints "    // ${code}\n    {{\"${text_oneLine}\"},\n"
     "     {\"${text_stacked.1}\", \"${text_stacked.2}\", \"${text_stacked.3}\"}},\n")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
@@ -370,8 +370,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
 list(TRANSFORM PELMORA_TRANSLATIONS REPLACE "(.+)" "${PELMORA_PO_DIR}/\\1.po" OUTPUT_VARIABLE catalogues)
 pelmora_check_font_letters(catalogue_letters ${catalogues} SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp)
 pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
-"// The full screen's hint in each language beside English, made by the
-// build of its catalogue po/<code>.po (keyHint.*).
+"// The full screen's hint in each language beside English, in the list's
+// order, made by the build of its catalogue po/<code>.po (keyHint.*).
 ${key_hints}")
 
 # The page's words (web/texts.js) in each language beside English, from

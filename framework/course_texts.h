@@ -71,15 +71,16 @@ struct CourseTexts {
 // level's tables in the same order.
 extern const CourseTexts* const CourseLanguages[];
 extern const int CourseLanguageCount;
-// The place in CourseLanguages of the language the platform reports;
-// English's for one it does not know.
+// The place in CourseLanguages of a language named by its code, English's
+// for one it does not have: for the tests and tools that name languages.
 int CourseLanguageIndex(const char* code);
 const CourseTexts& CourseTextsFor(const char* code);
 
 // The texts in use, chosen once at the start, and their place.
 extern const CourseTexts* Texts;
 extern int TextsIndex;
-// Chooses them: the language of that code, English's for one the program
-// does not have (nor, in the browser, the page gives).
-void ChooseCourseLanguage(const char* code);
+// Chooses them: the language at that place in course_languages.h, as the
+// platform gives it (CourseLanguage); English's for one the program does
+// not have (nor, in the browser, the page gives).
+void ChooseCourseLanguage(int place);
 

@@ -5,6 +5,7 @@
 // page at the start (PELMORA_PAGE_LANGUAGE): a level's script stays as
 // small with forty languages as with one.
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,9 @@ const CourseTexts* const CourseLanguages[] = {PELMORA_COURSE_LANGUAGES(PELMORA_T
 
 namespace {
 
-void TakeLanguage(const char*) {}
+// The place of the language's tables: the platform's place, which is the
+// list's, for every language is carried.
+int TakeLanguage(int place) { return place > 0 && place < CourseLanguageCount ? place : 0; }
 
 }  // namespace
 
@@ -40,19 +43,27 @@ const CourseTexts* const CourseLanguages[] = {&EnglishTexts, &PageTexts};
 
 namespace {
 
-// The page's texts of the language, each ended by a NUL; texts of another
-// count are another build's, and the course stays in English.
-void TakeLanguage(const char* code) {
+#define PELMORA_CODE_OF(code, Name) #code,
+constexpr const char* kCodes[] = {PELMORA_COURSE_LANGUAGES(PELMORA_CODE_OF)};
+#undef PELMORA_CODE_OF
+
+// The page's texts of the language, each ended by a NUL, in the page's
+// tables (1); texts of another count are another build's, and the course
+// stays in English (0).
+int TakeLanguage(int place) {
+  if (place <= 0 || place >= static_cast<int>(std::size(kCodes))) return 0;
   static std::vector<const char*> texts;
   const std::string_view given = CourseLanguageTexts();
   texts.clear();
   for (std::size_t at = 0; at < given.size();) {
     const std::size_t end = given.find('\0', at);
-    if (end == std::string_view::npos) return;
+    if (end == std::string_view::npos) return 0;
     texts.push_back(given.data() + at);
     at = end + 1;
   }
-  if (static_cast<int>(texts.size()) == PageTextCount) TakePageTexts(code, texts.data());
+  if (static_cast<int>(texts.size()) != PageTextCount) return 0;
+  TakePageTexts(kCodes[place], texts.data());
+  return 1;
 }
 
 }  // namespace
@@ -70,9 +81,8 @@ int CourseLanguageIndex(const char* code) {
   return 0;
 }
 
-void ChooseCourseLanguage(const char* code) {
-  TakeLanguage(code);
-  TextsIndex = CourseLanguageIndex(code);
+void ChooseCourseLanguage(int place) {
+  TextsIndex = TakeLanguage(place);
   Texts = CourseLanguages[TextsIndex];
 }
 

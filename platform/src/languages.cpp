@@ -32,6 +32,13 @@ const std::vector<std::string_view>& LanguageCodes() {
   return codes;
 }
 
+int PlaceOf(std::string_view code) {
+  const std::vector<std::string_view>& codes = LanguageCodes();
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    if (codes[i] == code) return static_cast<int>(i);
+  return 0;
+}
+
 std::string_view LocaleLanguage(const char* (*get_env)(const char*)) {
   // gettext reads LANGUAGE only when the locale is not C or POSIX, and then
   // it alone: a list that names none of ours means the English texts.

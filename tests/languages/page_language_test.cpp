@@ -42,7 +42,7 @@ TEST(PageLanguage, EachLanguageFromThePageSaysWhatItsBuiltTablesSay) {
     ASSERT_EQ(static_cast<int>(language.texts.size()), PageTextCount);
     TakePageTexts(language.code, language.texts.data());
     EXPECT_STREQ(PageTexts.code, language.code);
-    ChooseCourseLanguage(language.code);
+    ChooseCourseLanguage(CourseLanguageIndex(language.code));
     ASSERT_STREQ(Texts->code, language.code);
 #define PELMORA_BUILT_TABLE(n) , TextsOfLevel##n()
 #define PELMORA_PAGE_TABLE(n) , PageLevel##n##Texts
@@ -56,7 +56,7 @@ TEST(PageLanguage, EachLanguageFromThePageSaysWhatItsBuiltTablesSay) {
     for (std::size_t i = 0; i < page.size(); ++i)
       EXPECT_EQ(page[i].text, built[i].text) << page[i].context;
   }
-  ChooseCourseLanguage("en");
+  ChooseCourseLanguage(0);
 }
 
 }  // namespace
