@@ -71,10 +71,10 @@ runTest("the language chosen on the list", async () => {
 
     // The page's messages too: a level that is not there, said in Spanish.
     const levels = levelsOf(site);
-    const missing = levels.at(-1) + 3;
-    await page.goto(`${url}play.html?level=${missing}&PELMORA_LANGUAGE=es`);
+    const absent = levels.at(-1) + 3;
+    await page.goto(`${url}play.html?level=${absent}&PELMORA_LANGUAGE=es`);
     const said = await page.textContent("#message-text");
-    check(said === `Aquí no hay ningún nivel «${missing}»: los niveles van del ${levels[0]} al ${levels.at(-1)}.`,
+    check(said === `Aquí no hay ningún nivel «${absent}»: los niveles van del ${levels[0]} al ${levels.at(-1)}.`,
       `the page said ${said}`);
     check((await page.textContent("#message-back")) === "Volver a la lista", "the way back is not Spanish");
   });
