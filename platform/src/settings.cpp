@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "adapters.h"
-#include "languages.h"
+#include "course_codes.h"
 #include "trace.h"
 
 namespace pelmora {

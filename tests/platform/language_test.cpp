@@ -7,7 +7,7 @@
 #include <string>
 
 #include "course_languages.h"
-#include "languages.h"
+#include "course_codes.h"
 #include "settings.h"
 
 namespace pelmora {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "course_languages.h"
-#include "languages.h"
+#include "course_codes.h"
 
 namespace pelmora {
 namespace {

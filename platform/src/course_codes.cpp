@@ -1,4 +1,4 @@
-#include "languages.h"
+#include "course_codes.h"
 
 #include "course_languages.h"
 
