@@ -368,7 +368,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
 # the entries the fonts never draw (the page's words, the desktop entries,
 # the metainfo, the pictures described) are left out by their references.
 list(TRANSFORM PELMORA_TRANSLATIONS REPLACE "(.+)" "${PELMORA_PO_DIR}/\\1.po" OUTPUT_VARIABLE catalogues)
-pelmora_check_font_letters(catalogue_letters ${catalogues} SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp)
+list(TRANSFORM PELMORA_LEVELS REPLACE "(.+)" "level\\1/described.cpp" OUTPUT_VARIABLE described)
+pelmora_check_font_letters(catalogue_letters ${catalogues}
+  SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp ${described})
 pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
 "// The full screen's hint in each language beside English, in the list's
 // order, made by the build of its catalogue po/<code>.po (keyHint.*).

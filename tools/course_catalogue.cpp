@@ -112,7 +112,12 @@ std::string LengthNote(Drawn drawn, const std::string& text) {
   return note;
 }
 
-std::string Reference(Drawn drawn) {
+// A level's texts are its folder's: levelN.<field>.
+std::string Reference(const std::string& context, Drawn drawn) {
+  const std::size_t dot = context.find('.');
+  const std::string table = context.substr(0, dot);
+  if (table.starts_with("level") && table.size() > 5)
+    return table + (drawn == Drawn::kSpoken ? "/described.cpp" : "/english.cpp");
   switch (drawn) {
     case Drawn::kConsole: return "framework/startup.cpp";
     case Drawn::kSpoken: return "framework/descriptions.cpp";
@@ -131,7 +136,7 @@ std::vector<PotEntry> CourseTable() {
     std::string note = e.where;
     const std::string length = LengthNote(e.drawn, e.text);
     if (!length.empty()) note += "\n" + length;
-    out.push_back({e.context, note, e.text, Reference(e.drawn)});
+    out.push_back({e.context, note, e.text, Reference(e.context, e.drawn)});
   }
   return out;
 }
