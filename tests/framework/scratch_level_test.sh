@@ -79,4 +79,22 @@ grep -q 'OutTextXY .* "Your score was"' "$work/trace.en" || fail "Level $new did
 score=$(sed -n '/^msgctxt "framework.scoreWas"$/,/^$/s/^msgstr "\(.*\)"$/\1/p' "$tree/po/de.po")
 [ -n "$score" ] || fail "po/de.po has no framework.scoreWas"
 grep -qF "\"$score\"" "$work/trace.de" || fail "Level $new in German did not draw \"$score\""
+# The desktop's files take it from the list too: its desktop entry, its
+# name in the man page and the count of levels in words there.
+desktop=$work/desktop
+if "$cmake" -S "$tree" -B "$desktop" -DPELMORA_SDL=ON -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF \
+  >"$work/configure.desktop" 2>&1; then
+  grep -q "^Exec=pelmora$new" "$desktop/data/pelmora$new.desktop" || fail "Level $new has no desktop entry"
+  grep -q "^Name=Pelmora (Level $new)$" "$desktop/data/pelmora$new.desktop" ||
+    fail "Level $new's desktop entry is not named for it"
+  man=$(find "$desktop/packaging/man" -name '*.1.gz' | head -1)
+  [ -n "$man" ] || fail "no man page made"
+  gzip -dc "$man" >"$work/man"
+  grep -q "^\.B pelmora$new" "$work/man" || fail "the man page does not name pelmora$new"
+  word=$(sed -n 's/^set(PELMORA_COUNT_WORDS \(.*\))$/\1/p' "$tree/cmake/levels.cmake" | cut -d' ' -f"$(echo $levels $new | wc -w)")
+  grep -q "in $word levels" "$work/man" || fail "the man page does not say \"in $word levels\""
+else
+  grep -qi "sdl2" "$work/configure.desktop" || { cat "$work/configure.desktop" >&2; fail "the desktop's build does not configure with Level $new"; }
+  echo "the desktop's files not checked: SDL2 is not there to configure with"
+fi
 echo "Level $new, a copy of Level $last, configured, built and played to its score in English and German"
