@@ -173,16 +173,13 @@ function(pelmora_write_language_tables code name out)
   set(levels "")
   foreach(table IN LISTS tables)
     string(REGEX REPLACE "^level" "" n "${table}")
-    # Levels 3 and 4 write fractions in words.
-    if(n EQUAL 3 OR n EQUAL 4)
-      string(APPEND body_${table} "    .words = FractionWordsOf,\n")
-    endif()
-    string(APPEND levels
-      "\nextern constinit const Level${n}Texts ${name}Level${n}Texts = {\n${body_${table}}};\n")
+    string(APPEND levels "\nextern constinit const Level${n}Texts ${name}Level${n}Texts =\n"
+      "    WithFractionWords(Level${n}Texts{\n${body_${table}}});\n")
   endforeach()
   pelmora_write_if_changed(${out}
 "// The course in ${PELMORA_LANGUAGE_NAME_${code}}, made by the build of po/${code}.po: edit
 // that catalogue, not this file. Where it has no right text, the English.
+#include \"course_levels.h\"
 #include \"course_texts.h\"
 #include \"pelmora/graphics.h\"
 
@@ -196,6 +193,14 @@ ${fractions}};
 FractionWords FractionWordsOf(int n, int d) {
   const char* words = n >= 0 && n < 10 && d >= 0 && d < 10 ? Fractions[n][d] : nullptr;
   return {words ? words : \"\"};
+}
+
+// A level's table with the catalogue's fraction words, if the level
+// writes fractions in words (its table has `words`).
+template <class Table>
+constexpr Table WithFractionWords(Table table) {
+  if constexpr (requires(Table t) { t.words; }) table.words = FractionWordsOf;
+  return table;
 }
 
 const char* GraphErrorMessage(int code) {
@@ -270,6 +275,7 @@ function(pelmora_write_page_language out)
 // texts in the order of the template's entries, as the site's
 // course-<code>.js holds them. Made by the build of po/pelmora.pot
 // (cmake/catalogues.cmake): edit the template's English, not this file.
+#include \"course_levels.h\"
 #include \"course_texts.h\"
 #include \"pelmora/graphics.h\"
 
@@ -290,6 +296,12 @@ ${errors}    default: return OtherError;
   }
 }
 
+// The fraction words to a level's table that writes fractions in words.
+template <class Table>
+void GiveFractionWords(Table& table) {
+  if constexpr (requires(Table t) { t.words; }) table.words = FractionWordsOf;
+}
+
 }  // namespace
 
 CourseTexts PageTexts;
@@ -302,8 +314,9 @@ void TakePageTexts(const char* code, const char* const* texts) {
   PageTexts.code = code;
   PageTexts.framework.graphErrorMessage = GraphErrorMessage;
   PageTexts.framework.fractionWords = FractionWordsOf;
-  PageLevel3Texts.words = FractionWordsOf;
-  PageLevel4Texts.words = FractionWordsOf;
+#define PELMORA_GIVE_WORDS(n) GiveFractionWords(PageLevel##n##Texts);
+  PELMORA_COURSE_LEVELS(PELMORA_GIVE_WORDS)
+#undef PELMORA_GIVE_WORDS
 ${assign}}
 ")
 endfunction()
@@ -312,7 +325,7 @@ pelmora_read_po(${PELMORA_POT} POT)
 set(PELMORA_PAGE_LANGUAGE_FILE ${CMAKE_BINARY_DIR}/generated/languages/page_language.cpp)
 pelmora_write_page_language(${PELMORA_PAGE_LANGUAGE_FILE})
 
-set(PELMORA_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/languages/english.cpp)
+set(PELMORA_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/languages/english.cpp ${PELMORA_LEVEL_ENGLISH_FILES})
 set(key_hints "")
 foreach(code IN LISTS PELMORA_TRANSLATIONS)
   set(po ${PELMORA_PO_DIR}/${code}.po)
@@ -347,7 +360,7 @@ foreach(code IN LISTS PELMORA_TRANSLATIONS)
   foreach(part oneLine stacked.1 stacked.2 stacked.3)
     pelmora_po_written("${PO_${code}_keyHint.${part}}" text_${part})
   endforeach()
-  string(APPEND key_hints "    {\"${code}\",\n     {\"${text_oneLine}\"},\n"
+  string(APPEND key_hints "    // ${code}\n    {{\"${text_oneLine}\"},\n"
     "     {\"${text_stacked.1}\", \"${text_stacked.2}\", \"${text_stacked.3}\"}},\n")
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
@@ -355,10 +368,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PELMORA_POT})
 # the entries the fonts never draw (the page's words, the desktop entries,
 # the metainfo, the pictures described) are left out by their references.
 list(TRANSFORM PELMORA_TRANSLATIONS REPLACE "(.+)" "${PELMORA_PO_DIR}/\\1.po" OUTPUT_VARIABLE catalogues)
-pelmora_check_font_letters(catalogue_letters ${catalogues} SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp)
+list(TRANSFORM PELMORA_LEVELS REPLACE "(.+)" "level\\1/described.cpp" OUTPUT_VARIABLE described)
+pelmora_check_font_letters(catalogue_letters ${catalogues}
+  SKIP_REFERENCES web/ data/ packaging/ cmake/ framework/descriptions.cpp ${described})
 pelmora_write_if_changed(${CMAKE_BINARY_DIR}/generated/key_hints.inc
-"// The full screen's hint in each language beside English, made by the
-// build of its catalogue po/<code>.po (keyHint.*).
+"// The full screen's hint in each language beside English, in the list's
+// order, made by the build of its catalogue po/<code>.po (keyHint.*).
 ${key_hints}")
 
 # The page's words (web/texts.js) in each language beside English, from

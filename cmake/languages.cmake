@@ -31,6 +31,7 @@ foreach(code IN LISTS PELMORA_LANGUAGES)
   # The name of its tables: GermanTexts, BrazilianPortugueseTexts ...
   string(REPLACE " " "" name "${PELMORA_LANGUAGE_NAME_${code}}")
   list(APPEND lines "  X(${code}, ${name})")
+  list(APPEND PELMORA_LANGUAGE_TABLE_NAMES ${name})
 endforeach()
 list(JOIN lines " \\\n" lines)
 
@@ -47,5 +48,67 @@ ${lines}
 ")
 string(REPLACE ";" " " languages_line "${PELMORA_LANGUAGES}")
 file(CONFIGURE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/languages CONTENT "${languages_line}\n")
+
+# The levels (PELMORA_LEVELS) for the C++ that lists them: course_levels.h,
+# their tables' types from each level's folder and X(n) a level; and for
+# each level the choice of its table in the language in use
+# (generated/levels/level<n>_texts.cpp, TextsOfLevel<n>), each in a file of
+# its own so that a level's program links only its own. The browser's
+# build has English's and the page's.
+set(includes "")
+set(xs "")
+set(PELMORA_LEVEL_TEXTS_FILES "")
+set(PELMORA_LEVEL_ENGLISH_FILES "")
+set(PELMORA_LEVEL_ENTRIES_FILES "")
+foreach(n IN LISTS PELMORA_LEVELS)
+  set(header ${PROJECT_SOURCE_DIR}/level${n}/level${n}_texts.h)
+  if(NOT EXISTS ${header})
+    message(FATAL_ERROR "Level ${n} (PELMORA_LEVELS, cmake/levels.cmake) has no texts' table: "
+      "level${n}/level${n}_texts.h is missing")
+  endif()
+  string(APPEND includes "#include \"${header}\"\n")
+  string(APPEND xs " X(${n})")
+  set(declared "")
+  set(tables "")
+  foreach(name IN LISTS PELMORA_LANGUAGE_TABLE_NAMES)
+    string(APPEND declared "extern const Level${n}Texts ${name}Level${n}Texts;\n")
+    string(APPEND tables "&${name}Level${n}Texts, ")
+  endforeach()
+  set(file ${PELMORA_GENERATED_DIR}/levels/level${n}_texts.cpp)
+  file(CONFIGURE OUTPUT ${file} @ONLY CONTENT
+"// Level ${n}'s table in the language in use, one a language in the order of
+// course_languages.h. Made by the build of cmake/levels.cmake.
+#include \"${header}\"
+
+#ifndef PELMORA_PAGE_LANGUAGE
+${declared}
+namespace {
+const Level${n}Texts* const Languages[] = {${tables}};
+}  // namespace
+#else
+extern const Level${n}Texts EnglishLevel${n}Texts;
+extern Level${n}Texts PageLevel${n}Texts;
+
+namespace {
+const Level${n}Texts* const Languages[] = {&EnglishLevel${n}Texts, &PageLevel${n}Texts};
+}  // namespace
+#endif
+
+const Level${n}Texts& TextsOfLevel${n}() { return *Languages[TextsIndex]; }
+")
+  list(APPEND PELMORA_LEVEL_TEXTS_FILES ${file})
+  list(APPEND PELMORA_LEVEL_ENGLISH_FILES ${PROJECT_SOURCE_DIR}/level${n}/english.cpp)
+  list(APPEND PELMORA_LEVEL_ENTRIES_FILES ${PROJECT_SOURCE_DIR}/level${n}/entries.cpp)
+endforeach()
+file(CONFIGURE OUTPUT ${PELMORA_GENERATED_DIR}/course_levels.h @ONLY CONTENT
+"// The course's levels as cmake/levels.cmake lists them (PELMORA_LEVELS):
+// each one's texts' table from its folder, and X(n) for each. Made by the
+// build from that list.
+#pragma once
+
+${includes}
+#define PELMORA_COURSE_LEVELS(X)${xs}
+")
+
 add_library(pelmora_languages_list INTERFACE)
 target_include_directories(pelmora_languages_list INTERFACE ${PELMORA_GENERATED_DIR})

@@ -58,6 +58,15 @@ list(REMOVE_ITEM PELMORA_TRANSLATIONS en)
 # metainfo.caption).
 set(PELMORA_LEVEL_WORD "Level")
 
+# The count of levels in English words, as the prose writes it ("a course
+# in four levels"): the man page takes it, and the test level_count_prose
+# checks every other English text that counts the levels (README, the
+# Makefile, the site, the package's description) against it.
+set(PELMORA_COUNT_WORDS one two three four five six seven eight nine ten eleven twelve)
+list(LENGTH PELMORA_LEVELS PELMORA_LEVEL_COUNT)
+math(EXPR at "${PELMORA_LEVEL_COUNT} - 1")
+list(GET PELMORA_COUNT_WORDS ${at} PELMORA_LEVEL_COUNT_WORD)
+
 # The levels' lines in one sentence: each level's name as `name` makes it of
 # its number (N), then `between`, then its line ("Level 1 teaches what a
 # fraction is: ...; Level 2 the fraction of ...").

@@ -2,6 +2,7 @@
 #include "course_texts.h"
 #include "framework.h"
 #include "level1.h"
+#include "level1_texts.h"
 
 int main() {
   StartGraphics();

@@ -7,6 +7,7 @@
 #include "descriptions.h"
 #include "framework.h"
 #include "level1.h"
+#include "level1_texts.h"
 #include "pelmora/graphics.h"
 #include "pelmora/random.h"
 

@@ -3,6 +3,8 @@
 // and its problems share.
 #pragma once
 
+#include <cstdint>
+
 void ShowLevel2Lessons();
 void RunLevel2Problems();
 
@@ -12,3 +14,9 @@ void DrawFractionBar();
 
 // The worked pentagon by itself, for the benchmark of a page's drawing.
 void ShowLevel2ExamplePage();
+
+// Its pictures in words, for a reader who cannot see the screen
+// (DescribePicture), in the language in use.
+// "a pentagon in 5 sections, 2 of them red": a square has 4 sections, a
+// hexagon 6.
+void DescribeShape(std::int16_t sections, std::int16_t red);

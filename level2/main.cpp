@@ -2,6 +2,7 @@
 #include "course_texts.h"
 #include "framework.h"
 #include "level2.h"
+#include "level2_texts.h"
 
 int main() {
   StartGraphics();

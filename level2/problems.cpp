@@ -8,6 +8,7 @@
 #include "descriptions.h"
 #include "framework.h"
 #include "level2.h"
+#include "level2_texts.h"
 #include "pelmora/graphics.h"
 #include "pelmora/random.h"
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include <cstdint>
 #include <string_view>
 
 void ShowLevel3Lessons();
@@ -17,3 +19,8 @@ std::int16_t DrawFractionRow(const char* numerator, const char* denominator,
 // "three-" "fifth" "s" "...". Returns the x just right of the "...".
 std::int16_t WriteFractionWords(std::int16_t n, std::int16_t d, std::int16_t x,
                                 std::int16_t y);
+
+// Its pictures in words, for a reader who cannot see the screen
+// (DescribePicture), in the language in use.
+// "the fraction three-fifths"
+void DescribeFraction(std::int16_t numerator, std::int16_t denominator);

@@ -2,6 +2,7 @@
 #include "course_texts.h"
 #include "framework.h"
 #include "level3.h"
+#include "level3_texts.h"
 
 int main() {
   StartGraphics();

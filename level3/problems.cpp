@@ -7,6 +7,7 @@
 #include "descriptions.h"
 #include "framework.h"
 #include "level3.h"
+#include "level3_texts.h"
 #include "pelmora/graphics.h"
 #include "pelmora/random.h"
 

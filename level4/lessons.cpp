@@ -7,6 +7,7 @@
 #include "descriptions.h"
 #include "framework.h"
 #include "level4.h"
+#include "level4_texts.h"
 #include "pelmora/graphics.h"
 
 namespace {

@@ -32,3 +32,14 @@ FractionSumPlaces DrawFractionSum(std::int16_t x0, std::int16_t y0, std::string_
                                   std::string_view op, std::string_view advance,
                                   std::string_view b, std::string_view c,
                                   std::string_view d, SumVariant variant);
+
+// Its pictures in words, for a reader who cannot see the screen
+// (DescribePicture), in the language in use.
+// "three-fifths plus one-fifth"; adding false: "minus".
+void DescribeSum(std::int16_t first, bool adding, std::int16_t second, std::int16_t denominator);
+// Level 4's lessons: the pentagon of two red and two yellow sections, and
+// a worked "2/6 + 3/6 = 5/6" ("2 over 6 plus 3 over 6 equals 5 over 6"),
+// all over `denominator`.
+void DescribeLessonPentagon();
+void DescribeWorkedSum(std::string_view first, bool adding, std::string_view second,
+                       std::string_view result, std::string_view denominator);

@@ -2,6 +2,7 @@
 #include "course_texts.h"
 #include "framework.h"
 #include "level4.h"
+#include "level4_texts.h"
 
 int main() {
   StartGraphics();

@@ -23,10 +23,9 @@
 #include "key_hint_words.h"
 
 extern const CourseTexts EnglishTexts;
-extern const Level1Texts EnglishLevel1Texts;
-extern const Level2Texts EnglishLevel2Texts;
-extern const Level3Texts EnglishLevel3Texts;
-extern const Level4Texts EnglishLevel4Texts;
+#define PELMORA_ENGLISH_TABLE(n) extern const Level##n##Texts EnglishLevel##n##Texts;
+PELMORA_COURSE_LEVELS(PELMORA_ENGLISH_TABLE)
+#undef PELMORA_ENGLISH_TABLE
 
 namespace {
 
@@ -113,7 +112,12 @@ std::string LengthNote(Drawn drawn, const std::string& text) {
   return note;
 }
 
-std::string Reference(Drawn drawn) {
+// A level's texts are its folder's: levelN.<field>.
+std::string Reference(const std::string& context, Drawn drawn) {
+  const std::size_t dot = context.find('.');
+  const std::string table = context.substr(0, dot);
+  if (table.starts_with("level") && table.size() > 5)
+    return table + (drawn == Drawn::kSpoken ? "/described.cpp" : "/english.cpp");
   switch (drawn) {
     case Drawn::kConsole: return "framework/startup.cpp";
     case Drawn::kSpoken: return "framework/descriptions.cpp";
@@ -122,8 +126,9 @@ std::string Reference(Drawn drawn) {
 }
 
 std::vector<PotEntry> CourseTable() {
-  const LanguageTables english{EnglishTexts, EnglishLevel1Texts, EnglishLevel2Texts,
-                               EnglishLevel3Texts, EnglishLevel4Texts};
+#define PELMORA_ENGLISH_TABLE(n) , EnglishLevel##n##Texts
+  const LanguageTables english{EnglishTexts PELMORA_COURSE_LEVELS(PELMORA_ENGLISH_TABLE)};
+#undef PELMORA_ENGLISH_TABLE
   std::vector<PotEntry> out;
   for (const CourseEntry& e : CourseEntries(english)) {
     // An empty English piece has no entry: the language's is empty too.
@@ -131,7 +136,7 @@ std::vector<PotEntry> CourseTable() {
     std::string note = e.where;
     const std::string length = LengthNote(e.drawn, e.text);
     if (!length.empty()) note += "\n" + length;
-    out.push_back({e.context, note, e.text, Reference(e.drawn)});
+    out.push_back({e.context, note, e.text, Reference(e.context, e.drawn)});
   }
   return out;
 }

@@ -15,18 +15,17 @@ constexpr int kLineGap = 4;
 constexpr int kMargin = 8;  // from the picture and the screen's edges
 constexpr int kColour = 7;  // light grey: seen, and quieter than the picture
 
-// The keys by the names printed on the keyboards of each language: the
-// English, then each catalogue's.
+// The keys by the names printed on the keyboards of each language, in the
+// course's order: the English, then each catalogue's.
 using HintTexts = KeyHintWords;
 constexpr HintTexts kHints[] = {
     kEnglishKeyHint,
 #include "key_hints.inc"
 };
 
-const HintTexts& HintsIn(std::string_view language) {
-  for (const HintTexts& h : kHints)
-    if (h.language == language) return h;
-  return kHints[0];
+const HintTexts& HintsIn(int language) {
+  return language > 0 && language < static_cast<int>(std::size(kHints)) ? kHints[language]
+                                                                         : kHints[0];
 }
 
 template <typename Lines>
@@ -86,7 +85,7 @@ int DesktopTextScale(const char* gdk_scale) {
   return value.size() == 1 && value[0] >= '1' && value[0] <= '4' ? value[0] - '0' : 1;
 }
 
-std::optional<KeyHint> KeyHintPlace(Size output, Rect picture, std::string_view language,
+std::optional<KeyHint> KeyHintPlace(Size output, Rect picture, int language,
                                     int scale) {
   const HintTexts& hint = HintsIn(language);
   const int bar = output.height - (picture.y + picture.height);

@@ -33,12 +33,13 @@ Frame KeyHintImage(const KeyHint& hint);
 int DesktopTextScale(const char* gdk_scale);
 
 // Where the hint goes when the picture fills `picture` of `output`, in the
-// language of the course ("en", "de", ...; English for another): centred
+// language of the course at that place in its list (English's 0; English
+// for a place the list has not): centred
 // on one line in the bar under it, else at the foot of the column to its
 // left, its lines broken between words as that column needs. As large as
 // the desktop's text (16 px a line times `scale`), smaller only where a
 // border has no room for that; nowhere when neither border has room.
 std::optional<KeyHint> KeyHintPlace(Size output, Rect picture,
-                                    std::string_view language = "en", int scale = 1);
+                                    int language = 0, int scale = 1);
 
 }  // namespace pelmora

@@ -10,13 +10,11 @@
 namespace pelmora {
 
 struct KeyHintWords {
-  std::string_view language;
   std::array<std::string_view, 1> one_line;
   std::array<std::string_view, 3> stacked;
 };
 
 inline constexpr KeyHintWords kEnglishKeyHint = {
-    "en",
     {"Leave: Ctrl+Q or Ctrl+Break     Window: Alt+Enter"},
     {"Leave: Ctrl+Q", "or Ctrl+Break", "Window: Alt+Enter"}};
 

@@ -54,7 +54,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title,
                                            Size emulated, bool fullscreen,
-                                           const std::string& language, std::string& why) {
+                                           int language, std::string& why) {
   std::unique_ptr<SdlScreen> screen(new SdlScreen(emulated, language));
   if (!screen->Create(title, fullscreen, why)) return nullptr;
   return screen;

@@ -20,10 +20,10 @@ namespace pelmora {
 class SdlScreen {
  public:
   // Opens the window for a frame of `emulated` size, or says why not. The
-  // keys' hint is told in `language` ("en", "de", ...).
+  // keys' hint is told in `language` (its place in the course's list).
   static std::unique_ptr<SdlScreen> Open(const std::string& title,
                                          Size emulated, bool fullscreen,
-                                         const std::string& language, std::string& why);
+                                         int language, std::string& why);
   ~SdlScreen();
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -45,9 +45,9 @@ class SdlScreen {
   std::int64_t RefreshInterval() const;
 
  private:
-  SdlScreen(Size emulated, std::string language)
+  SdlScreen(Size emulated, int language)
       : emulated_(emulated),
-        language_(std::move(language)),
+        language_(language),
         text_scale_(DesktopTextScale(std::getenv("GDK_SCALE"))) {}
   bool Create(const std::string& title, bool fullscreen, std::string& why);
   bool MakeFrameTexture();
@@ -66,7 +66,7 @@ class SdlScreen {
   Size OutputSize() const;
 
   Size emulated_;
-  std::string language_;
+  int language_;
   int text_scale_;  // the desktop's, for the keys' hint
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -2,4 +2,4 @@
 
 #include "machine.h"
 
-const char* CourseLanguage() { return pelmora::TheMachine().settings.language.c_str(); }
+int CourseLanguage() { return pelmora::TheMachine().settings.language; }

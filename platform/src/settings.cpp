@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "adapters.h"
-#include "languages.h"
+#include "course_codes.h"
 #include "trace.h"
 
 namespace pelmora {
@@ -114,11 +114,11 @@ bool ReadSettings(Settings& settings, std::string& error) {
     if (!error.empty()) return false;
   }
   if (const char* v = Get("PELMORA_LANGUAGE")) {
-    settings.language = OneOf("PELMORA_LANGUAGE", v, LanguageCodes(), error);
+    settings.language = PlaceOf(OneOf("PELMORA_LANGUAGE", v, LanguageCodes(), error));
     if (!error.empty()) return false;
   } else if (settings.video != "headless") {
     // Headless runs stay English whatever the locale, so that they repeat.
-    settings.language = std::string(LocaleLanguage(Get));
+    settings.language = PlaceOf(LocaleLanguage(Get));
   }
   if (const char* v = Get("PELMORA_KEYS")) {
     if (!KeysReadable(v, error)) return false;

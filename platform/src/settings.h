@@ -27,9 +27,10 @@ struct Settings {
   std::string trace_path;            // PELMORA_TRACE
   bool fullscreen = true;            // PELMORA_WINDOW: fullscreen | window
   bool sound = true;                 // PELMORA_SOUND: on | off
-  // PELMORA_LANGUAGE: en | de | fr | es; without it the desktop's locale,
-  // English headless.
-  std::string language = "en";
+  // PELMORA_LANGUAGE, one of the course's codes (LanguageCodes()); without
+  // it the desktop's locale, English headless. Kept as the code's place in
+  // that list, which is the course's tables' order: English is 0.
+  int language = 0;
 };
 
 // Reads the environment. On a bad value returns false with one line in `error`.

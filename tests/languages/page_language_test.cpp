@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "course_entries.h"
+#include "course_levels.h"
 #include "course_texts.h"
 
 extern CourseTexts PageTexts;
-extern Level1Texts PageLevel1Texts;
-extern Level2Texts PageLevel2Texts;
-extern Level3Texts PageLevel3Texts;
-extern Level4Texts PageLevel4Texts;
+#define PELMORA_PAGE_TABLE(n) extern Level##n##Texts PageLevel##n##Texts;
+PELMORA_COURSE_LEVELS(PELMORA_PAGE_TABLE)
+#undef PELMORA_PAGE_TABLE
 extern const int PageTextCount;
 void TakePageTexts(const char* code, const char* const* texts);
 
@@ -42,17 +42,21 @@ TEST(PageLanguage, EachLanguageFromThePageSaysWhatItsBuiltTablesSay) {
     ASSERT_EQ(static_cast<int>(language.texts.size()), PageTextCount);
     TakePageTexts(language.code, language.texts.data());
     EXPECT_STREQ(PageTexts.code, language.code);
-    ChooseCourseLanguage(language.code);
+    ChooseCourseLanguage(CourseLanguageIndex(language.code));
     ASSERT_STREQ(Texts->code, language.code);
-    const std::vector<CourseEntry> built = EntriesOf(
-        {*Texts, TextsOfLevel1(), TextsOfLevel2(), TextsOfLevel3(), TextsOfLevel4()});
-    const std::vector<CourseEntry> page = EntriesOf(
-        {PageTexts, PageLevel1Texts, PageLevel2Texts, PageLevel3Texts, PageLevel4Texts});
+#define PELMORA_BUILT_TABLE(n) , TextsOfLevel##n()
+#define PELMORA_PAGE_TABLE(n) , PageLevel##n##Texts
+    const std::vector<CourseEntry> built =
+        EntriesOf({*Texts PELMORA_COURSE_LEVELS(PELMORA_BUILT_TABLE)});
+    const std::vector<CourseEntry> page =
+        EntriesOf({PageTexts PELMORA_COURSE_LEVELS(PELMORA_PAGE_TABLE)});
+#undef PELMORA_BUILT_TABLE
+#undef PELMORA_PAGE_TABLE
     ASSERT_EQ(page.size(), built.size());
     for (std::size_t i = 0; i < page.size(); ++i)
       EXPECT_EQ(page[i].text, built[i].text) << page[i].context;
   }
-  ChooseCourseLanguage("en");
+  ChooseCourseLanguage(0);
 }
 
 }  // namespace

@@ -11,67 +11,11 @@
 #include "course_texts.h"
 #include "driver.h"
 #include "levels.h"
+#include "played_reading.h"
 #include "said_fractions.h"
 
 namespace pelmora::test {
 namespace {
-
-struct Answer {
-  int numerator = -1, denominator = -1;
-};
-
-// Solid bars (Level 1's blocks) or flood fills (Level 2's sections) in red
-// (4) and yellow (14), each right after its fill colour was set.
-Answer CountColoured(const std::vector<TraceRecord>& records, const char* drawn_by) {
-  Answer a{0, 0};
-  for (std::size_t i = 0; i + 1 < records.size(); ++i) {
-    const TraceRecord& fill = records[i];
-    if (!fill.Is("SetFillStyle") || fill.Int(0) != 1 || !records[i + 1].Is(drawn_by)) continue;
-    if (fill.Int(1) == 4) ++a.numerator;
-    if (fill.Int(1) == 4 || fill.Int(1) == 14) ++a.denominator;
-  }
-  return a;
-}
-
-// Level 3: the pieces on the line of the last text, joined, without their
-// dots, looked up in the language's own table of words.
-Answer ReadWords(const std::vector<TraceRecord>& records, const std::string& code) {
-  std::vector<DrawnText> texts;
-  for (const TraceRecord& r : records)
-    if (const auto t = AsText(r)) texts.push_back(*t);
-  if (texts.empty()) return {};
-  std::string said;
-  for (const DrawnText& t : texts)
-    if (t.y == texts.back().y) said += t.text;
-  EXPECT_TRUE(said.ends_with("...")) << said;
-  said.resize(said.size() - 3);
-  const SaidFraction* f = FindSaid(code, said);
-  EXPECT_NE(f, nullptr) << "not in the " << code << " table: \"" << said << '"';
-  return f ? Answer{f->n, f->d} : Answer{};
-}
-
-// Level 4: the digits as drawn, a then d, the sign, b then d.
-Answer ReadSum(const std::vector<TraceRecord>& records) {
-  std::vector<std::string> texts;
-  for (const TraceRecord& r : records)
-    if (const auto t = AsText(r); t && t->text.size() == 1) texts.push_back(t->text);
-  if (texts.size() < 4) return {};
-  const int a = texts[0][0] - '0', d = texts[1][0] - '0', b = texts[3][0] - '0';
-  return {texts[2] == "+" ? a + b : a - b, d};
-}
-
-// How a pupil reads each level's problem; a level without its way here
-// fails every run of it.
-Answer ReadProblem(int level, const std::vector<TraceRecord>& records, const std::string& code) {
-  switch (level) {
-    case 1: return CountColoured(records, "Bar");
-    case 2: return CountColoured(records, "FloodFill");
-    case 3: return ReadWords(records, code);
-    case 4: return ReadSum(records);
-  }
-  ADD_FAILURE() << "Level " << level << "'s problems are read nowhere: ReadProblem has no case for it";
-  return {};
-}
 
 class Played : public testing::TestWithParam<std::tuple<const char*, ListedLevel>> {};
 
@@ -101,7 +45,7 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
     SCOPED_TRACE("problem " + std::to_string(problem + 1));
     const AnswerSlot slot = WaitForAnswerSlot(run);
     const std::vector<TraceRecord> posed = run.RecordsSince(from);
-    const Answer answer = ReadProblem(level, posed, code);
+    const PlayedAnswer answer = ReadProblem(level, posed, code);
     ASSERT_GE(answer.numerator, 1);
     // The picture described in the language: its numbers, or its fraction
     // in the words of the language's own table.
@@ -109,16 +53,7 @@ TEST_P(Played, ToTheScoreWithTheRightAnswersAndOneWrongKey) {
                                         [](const TraceRecord& r) { return r.Is("DescribePicture"); });
     ASSERT_NE(described, posed.end());
     const std::string picture = described->args.at(0);
-    if (level == 1 || level == 2) {
-      EXPECT_NE(picture.find(std::to_string(answer.numerator)), std::string::npos) << picture;
-      EXPECT_NE(picture.find(std::to_string(answer.denominator)), std::string::npos) << picture;
-    } else if (level == 3) {
-      const SaidFraction* said = nullptr;
-      for (const SaidFraction& f : SaidFractions(code))
-        if (f.n == answer.numerator && f.d == answer.denominator) said = &f;
-      ASSERT_NE(said, nullptr);
-      EXPECT_TRUE(picture.ends_with(said->text)) << picture;
-    }
+    CheckPicture(level, picture, answer, code);
     if (code != "en") {
       EXPECT_EQ(picture.find(" of them red"), std::string::npos) << picture;
     }

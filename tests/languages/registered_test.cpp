@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "course_texts.h"
-#include "languages.h"
+#include "course_codes.h"
 
 namespace pelmora::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "course_languages.h"
-#include "languages.h"
+#include "course_codes.h"
 #include "settings.h"
 
 namespace pelmora {
@@ -109,7 +109,7 @@ class LanguageSetting : public testing::Test {
     Settings s;
     std::string error;
     EXPECT_TRUE(ReadSettings(s, error)) << error;
-    return s.language;
+    return std::string(LanguageCodes().at(s.language));
   }
 };
 

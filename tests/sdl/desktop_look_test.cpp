@@ -123,7 +123,7 @@ TEST(DesktopLook, TheKeysHintIsAsLargeAsTheDesktopsText) {
     run.WaitForText(kContinuePrompt);
     x.WaitForWindow(kTitle);
     const Rect picture = LetterboxRect(c.screen);
-    const auto hint = KeyHintPlace(c.screen, picture, "en", c.scale[0] - '0');
+    const auto hint = KeyHintPlace(c.screen, picture, 0, c.scale[0] - '0');
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->font_size, c.font_size);
     const Frame image = KeyHintImage(*hint);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "course_languages.h"
+#include "course_codes.h"
 
 namespace pelmora {
 namespace {
@@ -16,7 +17,7 @@ constexpr const char* kCourseLanguages[] = {PELMORA_COURSE_LANGUAGES(PELMORA_COD
 // The hint of a language on a screen of the common shapes: in the bar
 // under the picture on 5:4, in the column beside it on 16:9.
 KeyHint HintOn(Size output, std::string_view language, bool stacked) {
-  const auto hint = KeyHintPlace(output, LetterboxRect(output), language);
+  const auto hint = KeyHintPlace(output, LetterboxRect(output), PlaceOf(language));
   EXPECT_TRUE(hint && hint->stacked == stacked) << output.width << "x" << output.height;
   return hint ? *hint : KeyHint{};
 }
@@ -38,7 +39,7 @@ TEST_P(KeyHintPlaces, InTheBorderNeverOverThePicture) {
     SCOPED_TRACE(language);
     const HintCase c = GetParam();
     const Rect picture = LetterboxRect(c.output);
-    const auto hint = KeyHintPlace(c.output, picture, language);
+    const auto hint = KeyHintPlace(c.output, picture, PlaceOf(language));
     ASSERT_EQ(hint.has_value(), c.shown);
     if (!hint) continue;
     EXPECT_EQ(hint->stacked, c.stacked);
@@ -85,11 +86,11 @@ TEST(KeyHint, ReadsAsTheDesktopsTextOnSmallLaptops) {
 TEST(KeyHint, FollowsTheDesktopsScale) {
   for (const char* language : kCourseLanguages) {
     for (const Size screen : {Size{2560, 1600}, Size{3840, 2160}}) {
-      const auto hint = KeyHintPlace(screen, LetterboxRect(screen), language, 2);
+      const auto hint = KeyHintPlace(screen, LetterboxRect(screen), PlaceOf(language), 2);
       ASSERT_TRUE(hint) << language;
       EXPECT_EQ(hint->font_size, 4) << language << " " << screen.width << "x" << screen.height;
     }
-    const auto narrow = KeyHintPlace({1280, 800}, LetterboxRect({1280, 800}), language, 2);
+    const auto narrow = KeyHintPlace({1280, 800}, LetterboxRect({1280, 800}), PlaceOf(language), 2);
     ASSERT_TRUE(narrow) << language;
     EXPECT_GE(narrow->font_size, 2) << language;
   }
@@ -103,7 +104,7 @@ TEST(KeyHint, FollowsTheDesktopsScale) {
 TEST(KeyHint, TheImageHoldsLettersInOneColour) {
   for (const char* language : kCourseLanguages) {
     for (const Size screen : {Size{1280, 1024}, Size{1920, 1080}, Size{1280, 800}}) {
-      const auto hint = KeyHintPlace(screen, LetterboxRect(screen), language);
+      const auto hint = KeyHintPlace(screen, LetterboxRect(screen), PlaceOf(language));
       ASSERT_TRUE(hint);
       const Frame image = KeyHintImage(*hint);
       long lit = 0, other = 0;

@@ -2,6 +2,7 @@
 // into the address and every link like the other settings, the level plays
 // in it, and the way back to the list keeps it; the page's own words follow.
 import { check, runTest, skipWithoutTools, TRACE, traceLines, textOf, waitForRead, withBrowser } from "./harness.mjs";
+import { levelsOf } from "../../web/sizes.mjs";
 
 skipWithoutTools();
 const site = process.argv[2];
@@ -69,9 +70,12 @@ runTest("the language chosen on the list", async () => {
     check((await page.inputValue("#language")) === "de", "the list forgot the German");
 
     // The page's messages too: a level that is not there, said in Spanish.
-    await page.goto(`${url}play.html?level=7&PELMORA_LANGUAGE=es`);
+    const levels = levelsOf(site);
+    const absent = levels.at(-1) + 3;
+    await page.goto(`${url}play.html?level=${absent}&PELMORA_LANGUAGE=es`);
     const said = await page.textContent("#message-text");
-    check(said === "Aquí no hay ningún nivel «7»: los niveles van del 1 al 4.", `the page said ${said}`);
+    check(said === `Aquí no hay ningún nivel «${absent}»: los niveles van del ${levels[0]} al ${levels.at(-1)}.`,
+      `the page said ${said}`);
     check((await page.textContent("#message-back")) === "Volver a la lista", "the way back is not Spanish");
   });
 });

@@ -10,6 +10,7 @@ import {
   check, runTest, skipWithoutTools, snapshot, textOf, TRACE, traceLines, waitForRead, withBrowser,
 } from "./harness.mjs";
 import { countBlocks, coloursShown, LIGHT_RED, promptColours } from "./level1_screen.mjs";
+import { levelsOf } from "../../web/sizes.mjs";
 
 skipWithoutTools();
 const site = process.argv[2];
@@ -44,7 +45,7 @@ runTest(fromFolder ? "Level 1 opened from a folder" : "Level 1 in the browser", 
         what: li.querySelector(".what").textContent.trim(),
       })),
     );
-    check(levels.length === 4, `the list shows ${levels.length} levels`);
+    check(levels.length === levelsOf(site).length, `the list shows ${levels.length} levels`);
     levels.forEach((level, i) => {
       check(level.name === `Level ${i + 1}`, `item ${i + 1} is "${level.name}"`);
       check(level.what.length > 20, `${level.name} says what it teaches`);
@@ -119,6 +120,6 @@ runTest(fromFolder ? "Level 1 opened from a folder" : "Level 1 in the browser", 
     if (fromFolder) await page.keyboard.press("Enter");
     else await page.click("#leave");
     await page.waitForURL(/index\.html\?PELMORA_TRACE=/, { timeout: 10000 });
-    await page.waitForSelector("text=Level 4");
+    await page.waitForSelector(`text=Level ${levelsOf(site).at(-1)}`);
   });
 });

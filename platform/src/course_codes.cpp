@@ -1,4 +1,4 @@
-#include "languages.h"
+#include "course_codes.h"
 
 #include "course_languages.h"
 
@@ -30,6 +30,13 @@ const std::vector<std::string_view>& LanguageCodes() {
   static const std::vector<std::string_view> codes = {PELMORA_COURSE_LANGUAGES(PELMORA_CODE_OF)};
 #undef PELMORA_CODE_OF
   return codes;
+}
+
+int PlaceOf(std::string_view code) {
+  const std::vector<std::string_view>& codes = LanguageCodes();
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    if (codes[i] == code) return static_cast<int>(i);
+  return 0;
 }
 
 std::string_view LocaleLanguage(const char* (*get_env)(const char*)) {

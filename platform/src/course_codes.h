@@ -11,6 +11,8 @@ namespace pelmora {
 // English first: it is the default. The list is cmake/levels.cmake's
 // (PELMORA_LANGUAGES).
 const std::vector<std::string_view>& LanguageCodes();
+// The place of one of those codes in the list; English's (0) for another.
+int PlaceOf(std::string_view code);
 
 // The language of the locale, as gettext looks for it: LANGUAGE (a colon
 // list, its first known entry), then LC_ALL, LC_MESSAGES and LANG, the

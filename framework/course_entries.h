@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "course_levels.h"
 #include "course_texts.h"
 
+// A language's tables: the framework's, then each level's.
 struct LanguageTables {
   const CourseTexts& course;
-  const Level1Texts& level1;
-  const Level2Texts& level2;
-  const Level3Texts& level3;
-  const Level4Texts& level4;
+#define PELMORA_LEVEL_TABLE(n) const Level##n##Texts& level##n;
+  PELMORA_COURSE_LEVELS(PELMORA_LEVEL_TABLE)
+#undef PELMORA_LEVEL_TABLE
 };
 
 // How a text is drawn, for the line lengths the translator is told.
@@ -36,6 +37,19 @@ struct CourseEntry {
 };
 
 std::vector<CourseEntry> CourseEntries(const LanguageTables& tables);
+
+// An entry of the text; a line with a part drawn apart as three entries,
+// the part in the middle named `part` for the translator.
+void AddEntry(std::vector<CourseEntry>& out, std::string context, std::string where, Drawn drawn,
+              const char* text);
+void AddSplitEntry(std::vector<CourseEntry>& out, const std::string& context,
+                   const std::string& where, const SplitLine& line, const char* part);
+
+// Each level's entries, from its folder (levelN/entries.cpp).
+#define PELMORA_LEVEL_ENTRIES(n) \
+  void AddLevel##n##Entries(std::vector<CourseEntry>& out, const Level##n##Texts& texts);
+PELMORA_COURSE_LEVELS(PELMORA_LEVEL_ENTRIES)
+#undef PELMORA_LEVEL_ENTRIES
 
 // The graphics error codes the start-up may name, with their names.
 struct GraphErrorCode {
