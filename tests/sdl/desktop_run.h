@@ -29,10 +29,13 @@ class DesktopRun {
   DesktopRun& operator=(const DesktopRun&) = delete;
 
   // Waits for the next trace record, from the cursor on, that `match`
-  // accepts; throws (with the trace's tail) after `millis`.
+  // accepts; throws (with the trace's tail) after `millis`. The deadline is
+  // generous: a program's start on a machine shared with other builds has
+  // been seen to take over 20 s before its first line, and a wait returns
+  // as soon as the record comes.
   TraceRecord WaitFor(const std::function<bool(const TraceRecord&)>& match,
-                      std::string_view what, int millis = 20000);
-  DrawnText WaitForText(std::string_view text, int millis = 20000);
+                      std::string_view what, int millis = 60000);
+  DrawnText WaitForText(std::string_view text, int millis = 60000);
   // Every record read so far, and the index of the next one WaitFor looks at.
   const std::vector<TraceRecord>& RecordsSoFar() const { return records_; }
   std::size_t Cursor() const { return cursor_; }
@@ -42,7 +45,7 @@ class DesktopRun {
 
   // Waits for the end; returns its status, or 128 + the signal that ended
   // it. Throws (and kills the program) after `millis`.
-  int WaitForExit(int millis = 10000);
+  int WaitForExit(int millis = 30000);
   void Signal(int signal_number) const;
   int Pid() const { return pid_; }
   std::string Out() const;
