@@ -11,16 +11,13 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
-import { findChromium, SKIP } from "./harness.mjs";
+import { findChromium } from "./harness.mjs";
+import { skip, sleep, start, stop } from "./engine_drivers.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const require = createRequire(path.join(root, "package.json"));
-export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-export function skip(reason) {
-  console.log(`skipped: ${reason}`);
-  process.exit(SKIP);
-}
+// The helpers every browser test shares, for the tests that take them from here.
+export { skip, sleep, start, stop } from "./engine_drivers.mjs";
 
 // The test runs inside a D-Bus session of its own (dbus-run-session), so
 // that the accessibility bus, the browser and Orca meet nothing of the
@@ -67,21 +64,6 @@ export function needs({ engine, orca = false, python = false, keys = orca }) {
   }
 }
 
-// A helper process of the test's own, ended with it.
-export function start(command, args, options = {}) {
-  const child = spawn(command, args, { stdio: "ignore", ...options });
-  child.on("error", () => {});
-  return child;
-}
-
-export async function stop(child) {
-  if (!child || child.exitCode !== null || child.signalCode !== null) return;
-  const ended = new Promise((resolve) => child.once("exit", resolve));
-  child.kill("SIGTERM");
-  const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
-  await ended;
-  clearTimeout(timer);
-}
 
 // Waits for `ready()` to be true, polling; false after `millis`.
 export async function until(ready, millis, every = 100) {
