@@ -306,22 +306,28 @@ TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
   if (!Display()) GTEST_SKIP() << "the headless backend has no window to close";
 #ifdef PELMORA_CONTRACT_ON_X
   // The close button's message, sent from here once the case's window is up.
+  // A window's first showing has taken over 20 s on a machine busy with a
+  // sanitizer build, so the window is given 90 s; the wait it ends is for
+  // 150 s, so that returning within 120 s is returning on the ending.
   std::thread closer([this] {
     try {
-      x_->CloseWindow(x_->WaitForWindow("Pelmora", 20000).id);
+      x_->CloseWindow(x_->WaitForWindow("Pelmora", 90000).id);
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
   });
-  InChild([&](Faults& faults) {
-    auto m = Make(faults);
-    Backend& b = *m->backend;
-    const std::int64_t start = SteadyMillis();
-    b.SleepUntil(b.Now() + 60LL * 1000000);
-    if (b.PendingEnding() != Backend::Ending::kLeft) faults << "no ending after the window was closed\n";
-    if (SteadyMillis() - start > 30000) faults << "the wait did not return on the ending\n";
-    b.CloseScreen();
-  });
+  InChild(
+      [&](Faults& faults) {
+        auto m = Make(faults);
+        Backend& b = *m->backend;
+        const std::int64_t start = SteadyMillis();
+        b.SleepUntil(b.Now() + 150LL * 1000000);
+        if (b.PendingEnding() != Backend::Ending::kLeft)
+          faults << "no ending after the window was closed\n";
+        if (SteadyMillis() - start > 120000) faults << "the wait did not return on the ending\n";
+        b.CloseScreen();
+      },
+      170);
   closer.join();
 #endif
 }
