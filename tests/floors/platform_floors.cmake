@@ -17,6 +17,7 @@
 #
 #   cmake -DROOT=<the platform folder> -DCORE=<pelmora_core's sources, comma-separated>
 #         -P platform_floors.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../code_only.cmake)
 
 cmake_policy(VERSION 3.18)
 
@@ -104,22 +105,7 @@ foreach(folder IN LISTS folders)
       endif()
       # The code only: no comments or texts, but for the display setting's
       # values, kept as @value@.
-      if(in_block_comment)
-        if(NOT line MATCHES "\\*/")
-          continue()
-        endif()
-        string(REGEX REPLACE "^.*\\*/" "" line "${line}")
-        set(in_block_comment FALSE)
-      endif()
-      string(REGEX REPLACE "\"(headless|display|sdl)\"" "@\\1@" line "${line}")
-      string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" line "${line}")
-      string(REGEX REPLACE "'([^'\\\\]|\\\\.)*'" "''" line "${line}")
-      string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")
-      string(REGEX REPLACE "//.*$" "" line "${line}")
-      if(line MATCHES "/\\*")
-        string(REGEX REPLACE "/\\*.*$" "" line "${line}")
-        set(in_block_comment TRUE)
-      endif()
+      pelmora_code_only(line in_block_comment "headless|display|sdl")
       if(name IN_LIST tells_backends_apart AND folder_name STREQUAL "src")
         continue()
       endif()

@@ -16,6 +16,7 @@
 # ROOT holds the tutor's folders (framework/, level1/, ..., languages/) as
 # FOLDERS' patterns match them; each file may use the headers of framework/
 # and of its own top folder.
+include(${CMAKE_CURRENT_LIST_DIR}/../code_only.cmake)
 
 cmake_policy(VERSION 3.18)
 
@@ -102,21 +103,7 @@ foreach(dir IN LISTS tutor_dirs)
         continue()
       endif()
       # The code only: no comments, texts or characters.
-      if(in_block_comment)
-        if(NOT line MATCHES "\\*/")
-          continue()
-        endif()
-        string(REGEX REPLACE "^.*\\*/" "" line "${line}")
-        set(in_block_comment FALSE)
-      endif()
-      string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" line "${line}")
-      string(REGEX REPLACE "'([^'\\\\]|\\\\.)*'" "''" line "${line}")
-      string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")
-      string(REGEX REPLACE "//.*$" "" line "${line}")
-      if(line MATCHES "/\\*")
-        string(REGEX REPLACE "/\\*.*$" "" line "${line}")
-        set(in_block_comment TRUE)
-      endif()
+      pelmora_code_only(line in_block_comment "")
       while(line MATCHES "(^|[^A-Za-z0-9_])(${poisoned_names})([^A-Za-z0-9_].*)?$")
         set(name "${CMAKE_MATCH_2}")
         set(line "${CMAKE_MATCH_3}")
