@@ -293,10 +293,20 @@ export async function openLevelFromList(browser, desktop, address, level, ready 
     throw new Error("the list never had the keyboard's focus");
   await ready();
   const focused = () => browser.evaluate(() => document.activeElement && document.activeElement.id);
-  for (let i = 0; i < 5 && (await focused()) !== `level-${level}`; ++i) {
+  // Each Tab is waited for until the focus has moved, so that no key is
+  // sent while the one before it is still on its way; Enter only once the
+  // focus has stayed on the link (the page may move it itself just after
+  // its load).
+  const steady = async () => {
+    const first = await focused();
+    await sleep(300);
+    return first === (await focused()) ? first : "";
+  };
+  for (let i = 0; i < 8 && (await steady()) !== `level-${level}`; ++i) {
+    const before = await focused();
     pressKey(desktop, "Tab");
-    await until(async () => (await focused()) !== "", 2000);
+    await until(async () => (await focused()) !== before, 2000);
   }
-  if ((await focused()) !== `level-${level}`) throw new Error(`Tab never came to Level ${level}'s link (${await focused()})`);
+  if ((await steady()) !== `level-${level}`) throw new Error(`Tab never came to Level ${level}'s link (${await focused()})`);
   pressKey(desktop, "Return");
 }
