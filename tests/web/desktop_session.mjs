@@ -12,7 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { findOnPath, onPath } from "../../web/sizes.mjs";
 import { findChromium } from "./harness.mjs";
-import { skip, sleep, start, stop } from "./engine_drivers.mjs";
+import { needsEngine, skip, sleep, start, stop } from "./engine_drivers.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const require = createRequire(path.join(root, "package.json"));
@@ -51,12 +51,7 @@ export function needs({ engine, orca = false, python = false, keys = orca }) {
   if (orca && !onPath("orca")) skip("orca (Debian package orca) is not installed");
   if (keys && !onPath("xdotool")) skip("xdotool (Debian package xdotool) is not installed");
   if (engine === "firefox") {
-    if (!findOnPath("firefox-esr") && !findOnPath("firefox")) skip("firefox-esr (Debian package firefox-esr) is not installed");
-    try {
-      require.resolve("puppeteer-core");
-    } catch {
-      skip("puppeteer-core is missing: run `npm ci` in the source folder");
-    }
+    needsEngine("firefox");
   } else if (engine === "chromium") {
     if (!findChromium()) skip("chromium (Debian package chromium) is not installed");
   } else {
