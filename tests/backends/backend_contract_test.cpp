@@ -51,8 +51,13 @@ std::int64_t SteadyMillis() {
 }
 
 // Runs `body` in a child process; its faults become the test's. A child
-// still running at the deadline is killed and that is the fault.
-void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60) {
+// still running at the deadline is killed and that is the fault. `beside`
+// runs in a thread of the test's own while the child does: it is started
+// only after the fork, since a child forked while another thread holds the
+// allocator's lock (a sanitizer's allocator does not take it over the fork)
+// can wait on that lock for good.
+void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60,
+             const std::function<void()>& beside = {}) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   const pid_t child = fork();
@@ -70,6 +75,8 @@ void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60
     _exit(0);
   }
   close(fds[1]);
+  std::thread alongside;
+  if (beside) alongside = std::thread(beside);
   std::string said;
   const std::int64_t end = SteadyMillis() + deadline_seconds * 1000LL;
   bool done = false;
@@ -89,6 +96,7 @@ void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60
   if (!done) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
+  if (alongside.joinable()) alongside.join();
   if (!done) ADD_FAILURE() << "still running after " << deadline_seconds << " s: a wait did not return";
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     ADD_FAILURE() << "the case ended with status " << status;
@@ -305,17 +313,9 @@ TEST_P(BackendContract, KeystrokesComeThroughTheKeyBufferAndTheEndOfInputIsSaid)
 TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
   if (!Display()) GTEST_SKIP() << "the headless backend has no window to close";
 #ifdef PELMORA_CONTRACT_ON_X
-  // The close button's message, sent from here once the case's window is up.
-  // A window's first showing has taken over 20 s on a machine busy with a
-  // sanitizer build, so the window is given 90 s; the wait it ends is for
-  // 150 s, so that returning within 120 s is returning on the ending.
-  std::thread closer([this] {
-    try {
-      x_->CloseWindow(x_->WaitForWindow("Pelmora", 90000).id);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what();
-    }
-  });
+  // The close button's message, sent from here once the case's window is up
+  // (given 90 s to show on a busy machine). The wait it ends is for 150 s,
+  // so that returning within 120 s is returning on the ending.
   InChild(
       [&](Faults& faults) {
         auto m = Make(faults);
@@ -327,8 +327,14 @@ TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
         if (SteadyMillis() - start > 120000) faults << "the wait did not return on the ending\n";
         b.CloseScreen();
       },
-      170);
-  closer.join();
+      170,
+      [this] {
+        try {
+          x_->CloseWindow(x_->WaitForWindow("Pelmora", 90000).id);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+        }
+      });
 #endif
 }
 

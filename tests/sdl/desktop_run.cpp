@@ -68,6 +68,10 @@ DesktopRun::DesktopRun(const std::string& program, const std::string& display,
   }
   for (const auto& [name, value] : env) env_text.push_back(name + "=" + value);
 
+  // Made before the fork: the child only opens, duplicates and runs.
+  std::vector<char*> envp;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot start " + program);
   if (pid_ == 0) {
@@ -78,9 +82,6 @@ DesktopRun::DesktopRun(const std::string& program, const std::string& display,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    std::vector<char*> envp;
-    for (std::string& e : env_text) envp.push_back(e.data());
-    envp.push_back(nullptr);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     execve(argv[0], argv, envp.data());
     _exit(127);

@@ -111,6 +111,11 @@ test::RunEnd RunOnce(const std::string& program,
   if (!mkdtemp(dir.data())) throw std::runtime_error("cannot make a folder for the run");
   const std::string out_path = dir + "/out", err_path = dir + "/err";
 
+  // Made before the fork: the child only duplicates descriptors and runs.
+  std::vector<char*> argv;
+  for (const std::string& word : prefix) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start " + program);
   if (pid == 0) {
@@ -123,10 +128,6 @@ test::RunEnd RunOnce(const std::string& program,
     // As a program started from a shell: the test driver ignores SIGPIPE,
     // which a child would keep, and the program must ignore it by itself.
     signal(SIGPIPE, SIG_DFL);
-    std::vector<char*> argv;
-    for (const std::string& word : prefix) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(const_cast<char*>(program.c_str()));
-    argv.push_back(nullptr);
     execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
