@@ -60,6 +60,7 @@ pelmora_catalogue_text(metainfo.caption packaging/metainfo.cmake
 file(READ ${PROJECT_SOURCE_DIR}/packaging/description description)
 pelmora_levels_sentence("Level N" " " sentence)
 string(REPLACE "@LEVELS_TEXT@" "${sentence}" description "${description}")
+string(REPLACE "@PELMORA_LEVEL_COUNT_WORD@" "${PELMORA_LEVEL_COUNT_WORD}" description "${description}")
 string(REPLACE "@LANGUAGES_TEXT@" "{languages}" description "${description}")
 string(ASCII 31 aside)
 string(REPLACE ";" "${aside}" description "${description}")
@@ -81,13 +82,6 @@ file(CONFIGURE OUTPUT ${PELMORA_CMAKE_TEXTS} CONTENT "${cmake_texts}" @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/data/pelmora.desktop.in ${PROJECT_SOURCE_DIR}/packaging/description)
 
-if(TARGET course_catalogue)
-  add_custom_target(pot
-    COMMAND course_catalogue ${PELMORA_PO_DIR}/pelmora.pot
-            ${PROJECT_SOURCE_DIR}/web/texts.js ${PELMORA_CMAKE_TEXTS}
-    COMMENT "Making po/pelmora.pot of the English texts")
-endif()
-
 # A made file written only when its content changes, so that what is built
 # of it is not built again; the content taken as it is (a text may hold an
 # @ or a ${).
@@ -96,6 +90,21 @@ function(pelmora_write_if_changed file content)
   configure_file(${file}.new ${file} COPYONLY)
   file(REMOVE ${file}.new)
 endfunction()
+
+# The page's English words as the template reads them: the count of levels
+# in words filled in, the levels' lines left to their own entries.
+file(READ ${PROJECT_SOURCE_DIR}/web/texts.js page_words)
+string(REPLACE "@PELMORA_LEVEL_COUNT_WORD@" "${PELMORA_LEVEL_COUNT_WORD}" page_words "${page_words}")
+set(PELMORA_PAGE_ENGLISH ${CMAKE_BINARY_DIR}/generated/texts-english.js)
+pelmora_write_if_changed(${PELMORA_PAGE_ENGLISH} "${page_words}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/texts.js)
+
+if(TARGET course_catalogue)
+  add_custom_target(pot
+    COMMAND course_catalogue ${PELMORA_PO_DIR}/pelmora.pot
+            ${PELMORA_PAGE_ENGLISH} ${PELMORA_CMAKE_TEXTS}
+    COMMENT "Making po/pelmora.pot of the English texts")
+endif()
 
 # The course's tables of one language, made of its texts: CourseTexts and
 # each level's table, in the order of course_texts.h, which is the

@@ -59,9 +59,12 @@ list(REMOVE_ITEM PELMORA_TRANSLATIONS en)
 set(PELMORA_LEVEL_WORD "Level")
 
 # The count of levels in English words, as the prose writes it ("a course
-# in four levels"): the man page takes it, and the test level_count_prose
-# checks every other English text that counts the levels (README, the
-# Makefile, the site, the package's description) against it.
+# in four levels"): what is made of the tree takes it as
+# @PELMORA_LEVEL_COUNT_WORD@ (the man page, the package's description and
+# so the metainfo and the template, the site's list page, words and
+# manifest), and the test level_count_prose checks the texts written by
+# hand (README, HACKING, the Makefile's help, the release notes aside)
+# against it.
 set(PELMORA_COUNT_WORDS one two three four five six seven eight nine ten eleven twelve)
 list(LENGTH PELMORA_LEVELS PELMORA_LEVEL_COUNT)
 math(EXPR at "${PELMORA_LEVEL_COUNT} - 1")

@@ -5,11 +5,11 @@
 # and last the compressed copies, as <build>/site. Any static web server can serve
 # it, and it also runs opened from its folder.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-set(site_pages play.html site.js controls.js style.css manifest.webmanifest)
+set(site_pages play.html site.js controls.js style.css)
 # These take the list of levels and each level's line from the build
 # (cmake/levels.cmake): the list's items, the page's English words, the
-# levels a page may play.
-set(site_made index.html texts.js play.js)
+# levels a page may play, the count of levels in words.
+set(site_made index.html texts.js play.js manifest.webmanifest)
 set(icon_sizes 180 192 512)
 
 set(site_outputs)

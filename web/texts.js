@@ -11,7 +11,7 @@ window.PelmoraTexts = (function () {
   const words = {
     en: {
       pageTitle: "Pelmora: a course on fractions",
-      lead: "A course on fractions in four levels. Each level has a few lesson pages and then five problems, and gives a score at the end.",
+      lead: "A course on fractions in @PELMORA_LEVEL_COUNT_WORD@ levels. Each level has a few lesson pages and then five problems, and gives a score at the end.",
       language: "Language",
       level: "Level",
       // Each level's line, as the build has it (cmake/levels.cmake).

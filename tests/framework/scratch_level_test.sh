@@ -50,6 +50,11 @@ configure "before its template"
   { tail -40 "$work/pot.log" >&2; fail "the template is not made with Level $new"; }
 grep -q "^msgctxt \"level$new.title\"$" "$tree/po/pelmora.pot" ||
   fail "the template has no entries of Level $new (level$new.title)"
+# The count of levels in words, which the made texts take from the list.
+word=$(sed -n 's/^set(PELMORA_COUNT_WORDS \(.*\))$/\1/p' "$tree/cmake/levels.cmake" | cut -d' ' -f"$(echo $levels $new | wc -w)")
+[ -n "$word" ] || fail "cmake/levels.cmake has no word for $(echo $levels $new | wc -w) levels"
+lead=$(sed -n '/^msgctxt "page.lead"$/,/^$/p' "$tree/po/pelmora.pot")
+echo "$lead" | grep -q "in $word levels" || fail "the template's page.lead does not say \"in $word levels\": $lead"
 configure "with its template"
 grep -q "po/de.po: .* shown in English: .*level$new.title" "$work/configure" ||
   { cat "$work/configure" >&2; fail "the configuring does not name Level $new's texts German lacks"; }
@@ -80,7 +85,8 @@ score=$(sed -n '/^msgctxt "framework.scoreWas"$/,/^$/s/^msgstr "\(.*\)"$/\1/p' "
 [ -n "$score" ] || fail "po/de.po has no framework.scoreWas"
 grep -qF "\"$score\"" "$work/trace.de" || fail "Level $new in German did not draw \"$score\""
 # The desktop's files take it from the list too: its desktop entry, its
-# name in the man page and the count of levels in words there.
+# name in the man page and the count of levels in words there and in the
+# metainfo.
 desktop=$work/desktop
 if "$cmake" -S "$tree" -B "$desktop" -DPELMORA_SDL=ON -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF \
   >"$work/configure.desktop" 2>&1; then
@@ -91,8 +97,10 @@ if "$cmake" -S "$tree" -B "$desktop" -DPELMORA_SDL=ON -DPELMORA_TESTS=OFF -DPELM
   [ -n "$man" ] || fail "no man page made"
   gzip -dc "$man" >"$work/man"
   grep -q "^\.B pelmora$new" "$work/man" || fail "the man page does not name pelmora$new"
-  word=$(sed -n 's/^set(PELMORA_COUNT_WORDS \(.*\))$/\1/p' "$tree/cmake/levels.cmake" | cut -d' ' -f"$(echo $levels $new | wc -w)")
   grep -q "in $word levels" "$work/man" || fail "the man page does not say \"in $word levels\""
+  metainfo=$(find "$desktop/packaging" -maxdepth 1 -name '*.metainfo.xml' | head -1)
+  [ -n "$metainfo" ] || fail "no metainfo made"
+  grep -q "in $word levels" "$metainfo" || fail "the metainfo does not say \"in $word levels\""
 else
   grep -qi "sdl2" "$work/configure.desktop" || { cat "$work/configure.desktop" >&2; fail "the desktop's build does not configure with Level $new"; }
   echo "the desktop's files not checked: SDL2 is not there to configure with"

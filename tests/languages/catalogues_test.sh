@@ -5,9 +5,10 @@
 # reference; the template is what make pot makes of
 # today's English; and an English text changed brings make update-po to
 # mark it fuzzy in every catalogue, and the build to show the English there.
-#   catalogues_test.sh SOURCE_DIR COURSE_CATALOGUE CMAKE_TEXTS LANGUAGES_FILE CMAKE
+#   catalogues_test.sh SOURCE_DIR COURSE_CATALOGUE PAGE_ENGLISH CMAKE_TEXTS LANGUAGES_FILE CMAKE
+# (PAGE_ENGLISH: web/texts.js as the build gives it to make pot.)
 set -eu
-source=$1 tool=$2 cmake_texts=$3 languages=$4 cmake=$5
+source=$1 tool=$2 page_english=$3 cmake_texts=$4 languages=$5 cmake=$6
 check="catalogues"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -40,7 +41,7 @@ for code in $(cat "$languages"); do
     { cat "$work/diff" >&2; fail "po/$code.po's entries do not say where they go (#:) as the template's do: make update-po"; }
 done
 
-"$tool" "$work/pelmora.pot" "$source/web/texts.js" "$cmake_texts"
+"$tool" "$work/pelmora.pot" "$page_english" "$cmake_texts"
 diff -u "$po/pelmora.pot" "$work/pelmora.pot" >"$work/diff" ||
   { cat "$work/diff" >&2; fail "po/pelmora.pot is not the template of today's English: make pot"; }
 

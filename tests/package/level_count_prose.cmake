@@ -1,9 +1,10 @@
-# Every English text that counts the levels counts those of the list:
-# "in four levels", "the four programs", "all four levels", "LEVEL=1..4"
-# and "level1..4" say the count of PELMORA_LEVELS (cmake/levels.cmake) in
-# words and its last level's number. Each one that does not is named with
-# its file and line, so that a new level's line leads to every sentence to
-# change (then make pot and make update-po, for the translated ones).
+# Every English text written by hand that counts the levels counts those
+# of the list (the texts the build makes take the count as
+# @PELMORA_LEVEL_COUNT_WORD@): "in four levels", "the four programs", "all
+# four levels", "LEVEL=1..4" and "level1..4" say the count of
+# PELMORA_LEVELS (cmake/levels.cmake) in words and its last level's
+# number. Each one that does not is named with its file and line, so that
+# a new level's line leads to every sentence to change.
 #
 #   cmake -DSOURCE=<source dir> -P level_count_prose.cmake
 include(${SOURCE}/cmake/levels.cmake)
