@@ -71,10 +71,6 @@ struct CourseTexts {
 // level's tables in the same order.
 extern const CourseTexts* const CourseLanguages[];
 extern const int CourseLanguageCount;
-// The place in CourseLanguages of a language named by its code, English's
-// for one it does not have: for the tests and tools that name languages.
-int CourseLanguageIndex(const char* code);
-const CourseTexts& CourseTextsFor(const char* code);
 
 // The texts in use, chosen once at the start, and their place.
 extern const CourseTexts* Texts;

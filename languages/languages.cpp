@@ -4,7 +4,6 @@
 // levels carry English's alone, and take the chosen language's from the
 // page at the start (PELMORA_PAGE_LANGUAGE): a level's script stays as
 // small with forty languages as with one.
-#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -75,17 +74,7 @@ const int CourseLanguageCount = sizeof CourseLanguages / sizeof CourseLanguages[
 const CourseTexts* Texts = &EnglishTexts;
 int TextsIndex = 0;
 
-int CourseLanguageIndex(const char* code) {
-  for (int i = 0; i < CourseLanguageCount; ++i)
-    if (CourseLanguages[i]->code && std::strcmp(CourseLanguages[i]->code, code) == 0) return i;
-  return 0;
-}
-
 void ChooseCourseLanguage(int place) {
   TextsIndex = TakeLanguage(place);
   Texts = CourseLanguages[TextsIndex];
-}
-
-const CourseTexts& CourseTextsFor(const char* code) {
-  return *CourseLanguages[CourseLanguageIndex(code)];
 }

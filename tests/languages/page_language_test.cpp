@@ -9,7 +9,7 @@
 
 #include "course_entries.h"
 #include "course_levels.h"
-#include "course_texts.h"
+#include "language_by_code.h"
 
 extern CourseTexts PageTexts;
 #define PELMORA_PAGE_TABLE(n) extern Level##n##Texts PageLevel##n##Texts;

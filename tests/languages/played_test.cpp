@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "course_texts.h"
+#include "language_by_code.h"
 #include "driver.h"
 #include "levels.h"
 #include "played_reading.h"

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "course_texts.h"
+#include "language_by_code.h"
 #include "course_codes.h"
 
 namespace pelmora::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "course_texts.h"
+#include "language_by_code.h"
 #include "driver.h"
 #include "levels.h"
 #include "pelmora/graphics.h"
