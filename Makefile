@@ -1,7 +1,7 @@
 # make run [LEVEL=1..4]   build and start a level
 # make test               build and run every test
 # make snapshots          pictures of each level for the README
-# make install            install the four levels (PREFIX=/usr/local)
+# make install            install every level (PREFIX=/usr/local)
 # make uninstall          remove what make install installed
 # make deb                the Debian package: build/pelmora_<version>_<arch>.deb
 # make deb ARCH=arm64     the same for a Raspberry Pi, cross built on an amd64
@@ -14,7 +14,7 @@
 # make update-po          every po/<code>.po brought to the template (msgmerge):
 #                         a changed English text shows fuzzy there
 # make bench-serve        the site's server beside nginx: requests a second, p99, errors
-# make web                the four levels as a static site in build-web/site
+# make web                every level as a static site in build-web/site
 # make serve [PORT=8000]  that site on this machine, for a try in a browser
 #                         (HOST=0.0.0.0 serves the class's tablets on the local network)
 

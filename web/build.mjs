@@ -1,4 +1,4 @@
-// Builds the static site of the four levels with Emscripten:
+// Builds the static site of every level with Emscripten:
 //   node web/build.mjs [build folder]      (default: build-web)
 // The site is <build folder>/site; JOBS in the environment limits the
 // compilers run at once. Ends with status 77 when Emscripten is not

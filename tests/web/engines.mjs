@@ -10,7 +10,7 @@
 // goes back to the list. Sound plays through a PulseAudio server of the
 // test's own with a null sink. Skipped, with the reason, where the browser
 // or its driver cannot start.
-//   node engines.mjs <site> firefox|webkit <level 1..4 | file>
+//   node engines.mjs <site> firefox|webkit <level number | file>
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
