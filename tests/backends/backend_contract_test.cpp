@@ -176,6 +176,18 @@ TEST_P(BackendContract, WithoutADisplayOpenScreenSaysWhy) {
   });
 }
 
+TEST_P(BackendContract, WithoutAScreenNoKeystrokeIsWaitedFor) {
+  if (!Display()) GTEST_SKIP() << "the headless key stream is read before graphics too";
+  InChild([&](Faults& faults) {
+    auto m = Make(faults, "/dev/null", true, false);
+    WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
+    std::string why;
+    if (!m->backend->OpenScreen(why)) faults << "OpenScreen: " << why << "\n";
+    m->backend->CloseScreen();
+    WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
+  });
+}
+
 TEST_P(BackendContract, TheClockNeverRunsBackAndSleepsLastUntilTheirTime) {
   InChild([&](Faults& faults) {
     auto m = Make(faults);

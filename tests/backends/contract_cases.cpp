@@ -48,6 +48,12 @@ void WithoutADisplayOpenScreenSaysWhy(Backend& backend, Faults& faults) {
   if (why.empty()) faults << "no reason given\n";
 }
 
+void WithoutAScreenNoKeystrokeIsWaitedFor(Backend& backend, Faults& faults) {
+  const std::int64_t start = SteadyMillis();
+  if (backend.WaitForKeystroke()) faults << "WaitForKeystroke waited for a key with no screen to take it from\n";
+  if (SteadyMillis() - start > kCallMillis) faults << "WaitForKeystroke without a screen did not return at once\n";
+}
+
 void TheClockNeverRunsBackAndSleepsLastUntilTheirTime(const Subject& s, Faults& faults) {
   Backend& b = s.backend;
   const std::int64_t first = b.Now();
@@ -58,11 +64,13 @@ void TheClockNeverRunsBackAndSleepsLastUntilTheirTime(const Subject& s, Faults& 
     faults << "the virtual clock starts at " << first << " µs, not at the first tick showing "
            << shown << " hundredths\n";
   std::int64_t last = first;
+  int back = 0;
   for (int i = 0; i < 1000; ++i) {
     const std::int64_t now = b.Now();
-    if (now < last) faults << "Now() ran back from " << last << " to " << now << "\n";
+    if (now < last && back++ == 0) faults << "Now() ran back from " << last << " to " << now << "\n";
     last = now;
   }
+  if (back > 1) faults << "Now() ran back " << back << " times in 1000 reads\n";
   for (const std::int64_t micros : {0LL, 54925LL, 30000LL, 120000LL}) {
     const std::int64_t until = b.Now() + micros;
     b.SleepUntil(until);

@@ -38,6 +38,10 @@ void OpensItsScreenAndClosesIt(const Subject& s, Faults& faults);
 // fails and says why.
 void WithoutADisplayOpenScreenSaysWhy(Backend& backend, Faults& faults);
 
+// A display backend not opened, or closed: there is no screen to take keys
+// from, so WaitForKeystroke says at once that the input has ended.
+void WithoutAScreenNoKeystrokeIsWaitedFor(Backend& backend, Faults& faults);
+
 // Now() never runs back; SleepUntil returns once Now() >= when, not much
 // later, and at once for a time already past.
 void TheClockNeverRunsBackAndSleepsLastUntilTheirTime(const Subject& s, Faults& faults);

@@ -173,6 +173,7 @@ void OpensItsScreenAndClosesItLeavingNothingListening(Faults& faults) {
   auto m = Make(faults);
   OpensItsScreenAndClosesIt(m->Of(), faults);
   NothingLeftListening(m->keys, "CloseScreen", faults);
+  WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
 }
 
 void WithoutACanvasOpenScreenSaysWhyLeavingNothingOpen(Faults& faults) {
@@ -180,6 +181,7 @@ void WithoutACanvasOpenScreenSaysWhyLeavingNothingOpen(Faults& faults) {
   auto m = Make(faults, true, false);
   WithoutADisplayOpenScreenSaysWhy(*m->backend, faults);
   NothingLeftListening(m->keys, "an OpenScreen that failed", faults);
+  WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
   contract_hide_canvas(0);
 }
 
