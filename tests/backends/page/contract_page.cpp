@@ -151,7 +151,7 @@ struct Made {
   Frame frame;
   KeyBuffer keys;
   std::unique_ptr<Backend> backend;
-  Subject Of() { return {*backend, keys, settings, false}; }
+  Subject AsSubject() { return {*backend, keys, settings, false}; }
 };
 
 // The page's backend as the core makes it (machine.cpp), for a 640x480
@@ -171,7 +171,7 @@ std::unique_ptr<Made> Make(Faults& faults, bool sound = true, bool open = true) 
 
 void OpensItsScreenAndClosesItLeavingNothingListening(Faults& faults) {
   auto m = Make(faults);
-  OpensItsScreenAndClosesIt(m->Of(), faults);
+  OpensItsScreenAndClosesIt(m->AsSubject(), faults);
   NothingLeftListening(m->keys, "CloseScreen", faults);
   WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
 }
@@ -187,20 +187,20 @@ void WithoutACanvasOpenScreenSaysWhyLeavingNothingOpen(Faults& faults) {
 
 void TheClockNeverRunsBackAndSleepsLast(Faults& faults) {
   auto m = Make(faults);
-  TheClockNeverRunsBackAndSleepsLastUntilTheirTime(m->Of(), faults);
+  TheClockNeverRunsBackAndSleepsLastUntilTheirTime(m->AsSubject(), faults);
   m->backend->CloseScreen();
 }
 
 void ChargedDrawingTakesItsTime(Faults& faults) {
   auto m = Make(faults);
-  ChargedDrawingTakesItsTimeOnTheClock(m->Of(), faults);
+  ChargedDrawingTakesItsTimeOnTheClock(m->AsSubject(), faults);
   m->backend->CloseScreen();
 }
 
 void KeysTypedAtThePageComeThrough(Faults& faults) {
   auto m = Make(faults);
   contract_ask("a Enter");
-  KeystrokesComeThroughTheKeyBuffer(m->Of(), faults);
+  KeystrokesComeThroughTheKeyBuffer(m->AsSubject(), faults);
   m->backend->CloseScreen();
 }
 
@@ -220,7 +220,7 @@ void ToneSoundsOnlyWhenTheSettingAllows(bool sound, Faults& faults) {
   if ((sound || made) && !WaitFor([] { return contract_sound_running() != 0; }) && sound)
     faults << "the page's sound did not start after a key\n";
   if (made) contract_listen();
-  ToneReturnsAtOnce(m->Of(), faults);
+  ToneReturnsAtOnce(m->AsSubject(), faults);
   if (made) std::printf("note: the loudest sample with the sound %s: %.3f\n", sound ? "on" : "off", contract_loudest());
   if (sound && made) {
     // The square wave's peaks at the speaker's level, less a little for
@@ -240,7 +240,7 @@ void ToneSoundsOnlyWhenTheSettingAllows(bool sound, Faults& faults) {
 // after it.
 void CtrlBreakEndsTheWait(Wait wait, Faults& faults) {
   auto m = Make(faults);
-  const Subject s = m->Of();
+  const Subject s = m->AsSubject();
   const int from = contract_keys_seen();
   contract_ask("Ctrl+Pause");
   LeavingEndsTheWait(s, wait, faults);
