@@ -8,7 +8,9 @@
 // it and the core's pieces it shows and fills (frame, key buffer, key
 // table, clock ticks, end signals, pacing, the speaker's sound), never the
 // machine or the files a run writes. tests/backends runs every backend that
-// is built against what each call below says it must do.
+// is built against what each call below says it must do: the headless one
+// always, SDL's on a private X server, and the page's in each browser the
+// web tests drive (tests/backends/page; alone: ctest -R web_backend_contract).
 #pragma once
 
 #include <cstdint>

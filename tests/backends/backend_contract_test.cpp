@@ -1,9 +1,11 @@
 // Every backend the build has, against what platform/src/backend.h says each
 // call must do: the headless one always, the display one (SDL) on a private
-// X server, its sound into SDL's disk driver. Each case runs in a child
-// process of its own, which is ended at its deadline whatever it does: a
-// wait that does not return is the fault these tests look for, and an end
-// signal, once caught, stays pending for the rest of a process.
+// X server, its sound into SDL's disk driver. The cases' bodies are the
+// ones the page's backend runs in a browser too (contract_cases.h); here
+// each runs in a child process of its own, which is ended at its deadline
+// whatever it does: a wait that does not return is the fault these tests
+// look for, and an end signal, once caught, stays pending for the rest of a
+// process.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -29,9 +31,8 @@
 #include <thread>
 
 #include "backend.h"
-#include "clock_ticks.h"
+#include "contract_cases.h"
 #include "end_signals.h"
-#include "frame_pacing.h"
 
 #ifdef PELMORA_CONTRACT_ON_X
 #include "x_display.h"
@@ -41,14 +42,7 @@ namespace pelmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a case found wrong, one line each, sent back to the test.
-using Faults = std::ostringstream;
-
-std::int64_t SteadyMillis() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+using namespace contract;
 
 // Runs `body` in a child process; its faults become the test's. A child
 // still running at the deadline is killed and that is the fault. `beside`
@@ -64,7 +58,7 @@ void InChild(const std::function<void(Faults&)>& body, int deadline_seconds = 60
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(fds[0]);
-    Faults faults;
+    std::ostringstream faults;
     body(faults);
     const std::string said = faults.str();
     for (std::size_t at = 0; at < said.size();) {
@@ -109,6 +103,8 @@ struct Made {
   KeyBuffer keys;
   std::unique_ptr<Backend> backend;
 };
+
+Subject SubjectOf(Made& m, bool display) { return {*m.backend, m.keys, m.settings, !display}; }
 
 class BackendContract : public testing::TestWithParam<bool> {
  protected:
@@ -167,10 +163,7 @@ class BackendContract : public testing::TestWithParam<bool> {
 TEST_P(BackendContract, OpensItsScreenAndClosesIt) {
   InChild([&](Faults& faults) {
     auto m = Make(faults);
-    if (m->backend->PendingEnding() != Backend::Ending::kNone)
-      faults << "an ending pending on a screen just opened\n";
-    m->backend->Present();
-    m->backend->CloseScreen();
+    OpensItsScreenAndClosesIt(SubjectOf(*m, Display()), faults);
   });
 }
 
@@ -179,51 +172,35 @@ TEST_P(BackendContract, WithoutADisplayOpenScreenSaysWhy) {
   InChild([&](Faults& faults) {
     unsetenv("DISPLAY");
     auto m = Make(faults, "/dev/null", true, false);
+    WithoutADisplayOpenScreenSaysWhy(*m->backend, faults);
+  });
+}
+
+TEST_P(BackendContract, WithoutAScreenNoKeystrokeIsWaitedFor) {
+  if (!Display()) GTEST_SKIP() << "the headless key stream is read before graphics too";
+  InChild([&](Faults& faults) {
+    auto m = Make(faults, "/dev/null", true, false);
+    WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
     std::string why;
-    if (m->backend->OpenScreen(why)) faults << "opened a screen without a display\n";
-    if (why.empty()) faults << "no reason given\n";
+    if (!m->backend->OpenScreen(why)) faults << "OpenScreen: " << why << "\n";
+    m->backend->CloseScreen();
+    WithoutAScreenNoKeystrokeIsWaitedFor(*m->backend, faults);
   });
 }
 
 TEST_P(BackendContract, TheClockNeverRunsBackAndSleepsLastUntilTheirTime) {
   InChild([&](Faults& faults) {
     auto m = Make(faults);
-    Backend& b = *m->backend;
-    const std::int64_t first = b.Now();
-    const std::int64_t shown = m->settings.clock_start / 10000;
-    if (!Display() && (first < m->settings.clock_start || HundredthsOfTick(TickAt(first)) < shown ||
-                       HundredthsOfTick(TickAt(first) - 1) >= shown))
-      faults << "headless starts at " << first << " µs, not at the first tick showing "
-             << shown << " hundredths\n";
-    std::int64_t last = first;
-    for (int i = 0; i < 1000; ++i) {
-      const std::int64_t now = b.Now();
-      if (now < last) faults << "Now() ran back from " << last << " to " << now << "\n";
-      last = now;
-    }
-    for (const std::int64_t micros : {0LL, 54925LL, 30000LL, 120000LL}) {
-      const std::int64_t until = b.Now() + micros;
-      b.SleepUntil(until);
-      if (b.Now() < until) faults << "SleepUntil(+" << micros << ") returned early\n";
-    }
-    const std::int64_t start = SteadyMillis();
-    b.SleepUntil(b.Now() - 1000000);
-    if (SteadyMillis() - start > 5000) faults << "a sleep until a time past did not return at once\n";
-    b.CloseScreen();
+    TheClockNeverRunsBackAndSleepsLastUntilTheirTime(SubjectOf(*m, Display()), faults);
+    m->backend->CloseScreen();
   });
 }
 
 TEST_P(BackendContract, ChargedDrawingTakesItsTimeOnTheClock) {
   InChild([&](Faults& faults) {
     auto m = Make(faults);
-    Backend& b = *m->backend;
-    const std::int64_t before = b.Now();
-    for (int i = 0; i < 30; ++i) b.ChargeDrawing(5000);
-    const std::int64_t took = b.Now() - before;
-    // Headless exactly; a display sleeps it off in lots, never a lot short.
-    if (Display() ? took < 150000 - FramePacing::kDrawingSlackMicros : took != 150000)
-      faults << "150 ms of drawing moved the clock " << took << " µs\n";
-    b.CloseScreen();
+    ChargedDrawingTakesItsTimeOnTheClock(SubjectOf(*m, Display()), faults);
+    m->backend->CloseScreen();
   });
 }
 
@@ -246,15 +223,7 @@ TEST_P(BackendContract, EveryWaitReturnsOnAPendingEndSignal) {
     if (PendingEndSignal() != SIGTERM) faults << "the keystroke's wait returned before the signal\n";
     if (!m->keys.Empty()) faults << "a keystroke nobody typed\n";
     // Already pending: each wait returns at once, long as it was to be.
-    std::int64_t start = SteadyMillis();
-    b.SleepUntil(b.Now() + 60LL * 1000000);
-    if (SteadyMillis() - start > 10000) faults << "SleepUntil did not return on the signal\n";
-    start = SteadyMillis();
-    b.ChargeDrawing(60LL * 1000000);
-    if (SteadyMillis() - start > 10000) faults << "ChargeDrawing did not return on the signal\n";
-    start = SteadyMillis();
-    b.WaitForKeystroke();
-    if (SteadyMillis() - start > 10000) faults << "WaitForKeystroke did not return on the signal\n";
+    EveryWaitReturnsAtOnceWhenEnded(SubjectOf(*m, Display()), faults);
     b.CloseScreen();
     close(writer);
   });
@@ -265,16 +234,8 @@ TEST_P(BackendContract, ToneReturnsAtOnceAndSoundsOnlyWhenTheSettingAllows) {
     fs::remove(Sound());
     InChild([&](Faults& faults) {
       auto m = Make(faults, "/dev/null", sound);
-      Backend& b = *m->backend;
-      const std::int64_t before = b.Now();
-      const std::int64_t start = SteadyMillis();
-      b.Tone(440);
-      if (!Display() && b.Now() != before) faults << "a tone moved the virtual clock\n";
-      if (SteadyMillis() - start > 5000) faults << "Tone waited\n";
-      b.SleepUntil(b.Now() + 300000);
-      b.Tone(0);
-      b.SleepUntil(b.Now() + 100000);
-      b.CloseScreen();
+      ToneReturnsAtOnce(SubjectOf(*m, Display()), faults);
+      m->backend->CloseScreen();
     });
     if (!Display()) continue;
     // SDL's disk driver: the speaker's 32-bit float samples as played.
@@ -299,14 +260,9 @@ TEST_P(BackendContract, KeystrokesComeThroughTheKeyBufferAndTheEndOfInputIsSaid)
   std::ofstream(keys) << "a\n";
   InChild([&](Faults& faults) {
     auto m = Make(faults, keys);
-    Backend& b = *m->backend;
-    for (const int wanted : {int{'a'}, 13}) {
-      if (!b.WaitForKeystroke()) faults << "the key stream ended early\n";
-      int code = -1;
-      if (!m->keys.TakeCode(code) || code != wanted) faults << "took " << code << ", not " << wanted << "\n";
-    }
-    if (b.WaitForKeystroke()) faults << "the end of the key stream was not said\n";
-    b.CloseScreen();
+    KeystrokesComeThroughTheKeyBuffer(SubjectOf(*m, Display()), faults);
+    if (m->backend->WaitForKeystroke()) faults << "the end of the key stream was not said\n";
+    m->backend->CloseScreen();
   });
 }
 
@@ -314,18 +270,15 @@ TEST_P(BackendContract, AWindowClosedIsAnEndingAndItsWaitReturns) {
   if (!Display()) GTEST_SKIP() << "the headless backend has no window to close";
 #ifdef PELMORA_CONTRACT_ON_X
   // The close button's message, sent from here once the case's window is up
-  // (given 90 s to show on a busy machine). The wait it ends is for 150 s,
-  // so that returning within 120 s is returning on the ending.
+  // (given 90 s to show on a busy machine), during a wait of
+  // kLeftWaitSeconds that must return well before its end: on the ending.
   InChild(
       [&](Faults& faults) {
         auto m = Make(faults);
-        Backend& b = *m->backend;
-        const std::int64_t start = SteadyMillis();
-        b.SleepUntil(b.Now() + 150LL * 1000000);
-        if (b.PendingEnding() != Backend::Ending::kLeft)
-          faults << "no ending after the window was closed\n";
-        if (SteadyMillis() - start > 120000) faults << "the wait did not return on the ending\n";
-        b.CloseScreen();
+        const Subject s = SubjectOf(*m, Display());
+        LeavingEndsTheWait(s, Wait::kSleep, faults);
+        EveryWaitReturnsAtOnceWhenEnded(s, faults);
+        m->backend->CloseScreen();
       },
       170,
       [this] {

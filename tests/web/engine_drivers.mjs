@@ -3,7 +3,8 @@
 // (Debian's WebKitGTK MiniBrowser, through WebKitWebDriver and
 // selenium-webdriver, on a private X server), with the helper processes
 // they need. Each is reached through a driver of the calls pupil.mjs takes
-// (evaluate, press) and goto, address, close.
+// (evaluate, press: Enter, a digit or a small letter) and goto, address,
+// ctrl (Ctrl with a key named as KeyboardEvent.code names it), close.
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -17,8 +18,9 @@ const require = createRequire(path.join(root, "package.json"));
 const MINIBROWSER = ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
   "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser", "/usr/libexec/webkit2gtk-4.1/MiniBrowser"];
 
-// The characters WebDriver types for the keys the tests press with Ctrl.
-const CHARACTERS = { KeyL: "l", KeyF: "f", Equal: "=", Minus: "-", Digit0: "0" };
+// The characters WebDriver types for the keys the tests press with Ctrl
+// (Pause, with Ctrl the PC's Break, is WebDriver's key U+E00B).
+const CHARACTERS = { KeyL: "l", KeyF: "f", Equal: "=", Minus: "-", Digit0: "0", Pause: "\uE00B" };
 
 export function skip(reason) {
   console.log(`skipped: ${reason}`);
@@ -67,6 +69,27 @@ export async function stop(child) {
   clearTimeout(timer);
 }
 
+// A PulseAudio server with a null sink, in `folder`, for the browsers to
+// play into; `env` leads a browser to it. Without one Firefox makes no
+// sound at all, so `needed` skips the test then; other engines go on
+// without.
+export async function startSound(folder, needed) {
+  if (!onPath("pulseaudio")) {
+    if (needed) skip("pulseaudio (Debian package pulseaudio) is not installed: Firefox plays no sound without it");
+    return { env: {}, child: null };
+  }
+  const socket = path.join(folder, "native");
+  const child = start("pulseaudio", ["-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+    "-L", "module-null-sink", "-L", `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
+  { env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder } });
+  for (let i = 0; i < 50 && !existsSync(socket); ++i) await sleep(100);
+  if (needed && !existsSync(socket)) {
+    await stop(child);
+    skip("PulseAudio did not start: Firefox plays no sound without it");
+  }
+  return { env: existsSync(socket) ? { PULSE_SERVER: `unix:${socket}` } : {}, child };
+}
+
 export async function startXvfb() {
   const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], {
     stdio: ["ignore", "ignore", "ignore", "pipe"],
@@ -100,7 +123,7 @@ export async function openFirefox(env, profile) {
     goto: (url) => page.goto(url),
     address: () => page.url(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
-    press: (key) => page.keyboard.press(key === "Enter" ? "Enter" : `Digit${key}`),
+    press: (key) => page.keyboard.press(/^\d$/.test(key) ? `Digit${key}` : key),
     // Ctrl with a key, named as KeyboardEvent.code names it ("KeyL").
     ctrl: async (code) => {
       await page.keyboard.down("Control");

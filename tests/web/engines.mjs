@@ -11,14 +11,14 @@
 // test's own with a null sink. Skipped, with the reason, where the browser
 // or its driver cannot start.
 //   node engines.mjs <site> firefox|webkit <level number | file>
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { serve } from "../../web/serve.mjs";
 import { onPath } from "../../web/sizes.mjs";
 import { check, copyOfSite, rewriteInSite, runTest, TRACE } from "./harness.mjs";
-import { needsEngine, openFirefox, openWebKit, skip, sleep, start, stop } from "./engine_drivers.mjs";
+import { needsEngine, openFirefox, openWebKit, skip, sleep, startSound, stop } from "./engine_drivers.mjs";
 import { look, playToScore, waitForRead } from "./pupil.mjs";
 
 const [site, engine, which] = process.argv.slice(2);
@@ -28,26 +28,6 @@ const level = fromFolder ? 1 : Number(which);
 function needs() {
   if (!onPath("emcc")) skip("emcc (Debian package emscripten) is not installed");
   needsEngine(engine);
-}
-
-// A PulseAudio server with a null sink, in a folder of its own; the
-// browsers play into it. Without one, Firefox makes no sound at all.
-async function startSound(folder) {
-  const needed = engine === "firefox";
-  if (!onPath("pulseaudio")) {
-    if (needed) skip("pulseaudio (Debian package pulseaudio) is not installed: Firefox plays no sound without it");
-    return { env: {}, child: null };
-  }
-  const socket = path.join(folder, "native");
-  const child = start("pulseaudio", ["-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-    "-L", "module-null-sink", "-L", `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
-  { env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder } });
-  for (let i = 0; i < 50 && !existsSync(socket); ++i) await sleep(100);
-  if (needed && !existsSync(socket)) {
-    await stop(child);
-    skip("PulseAudio did not start: Firefox plays no sound without it");
-  }
-  return { env: existsSync(socket) ? { PULSE_SERVER: `unix:${socket}` } : {}, child };
 }
 
 // Every error the page meets, kept from its first script on.
@@ -75,7 +55,7 @@ runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}
   let server = null;
   try {
     recordErrors(copy.folder);
-    const sound = await startSound(scratch);
+    const sound = await startSound(scratch, engine === "firefox");
     helpers.push(sound.child);
     const profile = path.join(scratch, "profile");
     mkdirSync(profile);
