@@ -15,7 +15,7 @@ import path from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { onPath } from "../../web/sizes.mjs";
 import { check, runTest, skipWithoutTools, withBrowser } from "./harness.mjs";
-import { needsEngine, openFirefox, openWebKit, skip, sleep, startSound, stop } from "./engine_drivers.mjs";
+import { endRun, needsEngine, openFirefox, openWebKit, skip, sleep, startSound } from "./engine_drivers.mjs";
 
 const [folder, engine] = process.argv.slice(2);
 // The whole run takes seconds; a busy machine's browser may take far
@@ -98,12 +98,7 @@ runTest(`the page's backend against its contract in ${engine}`, async () => {
     server = served.server;
     judge(await runContract(browser, served.url));
   } finally {
-    if (browser) await browser.close().catch(() => {});
-    if (server) {
-      server.closeAllConnections();
-      server.close();
-    }
-    for (const helper of helpers.reverse()) await stop(helper);
+    await endRun(browser, server, helpers);
     rmSync(scratch, { recursive: true, force: true });
   }
 });

@@ -69,6 +69,18 @@ export async function stop(child) {
   clearTimeout(timer);
 }
 
+// The end of a test's run in an engine, however far it got: its browser,
+// its server (each of them maybe never made) and its helper processes,
+// the last started ended first.
+export async function endRun(browser, server, helpers) {
+  if (browser) await browser.close().catch(() => {});
+  if (server) {
+    server.closeAllConnections();
+    server.close();
+  }
+  for (const helper of [...helpers].reverse()) await stop(helper);
+}
+
 // A PulseAudio server with a null sink, in `folder`, for the browsers to
 // play into; `env` leads a browser to it. Without one Firefox makes no
 // sound at all, so `needed` skips the test then; other engines go on

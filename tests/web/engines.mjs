@@ -18,7 +18,7 @@ import { pathToFileURL } from "node:url";
 import { serve } from "../../web/serve.mjs";
 import { onPath } from "../../web/sizes.mjs";
 import { check, copyOfSite, rewriteInSite, runTest, TRACE } from "./harness.mjs";
-import { needsEngine, openFirefox, openWebKit, skip, sleep, startSound, stop } from "./engine_drivers.mjs";
+import { endRun, needsEngine, openFirefox, openWebKit, skip, sleep, startSound } from "./engine_drivers.mjs";
 import { look, playToScore, waitForRead } from "./pupil.mjs";
 
 const [site, engine, which] = process.argv.slice(2);
@@ -103,12 +103,7 @@ runTest(`${fromFolder ? "Level 1 from a folder" : `Level ${level}`} in ${engine}
     const listErrors = await browser.evaluate(() => window.pelmoraErrors || ["the list did not load"]);
     check(listErrors.length === 0, `the list reported: ${listErrors.join("; ")}`);
   } finally {
-    if (browser) await browser.close().catch(() => {});
-    if (server) {
-      server.closeAllConnections();
-      server.close();
-    }
-    for (const helper of helpers.reverse()) await stop(helper);
+    await endRun(browser, server, helpers);
     copy.done();
     rmSync(scratch, { recursive: true, force: true });
   }

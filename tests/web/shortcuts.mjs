@@ -11,7 +11,7 @@ import path from "node:path";
 import { serve } from "../../web/serve.mjs";
 import { check, runTest, skipWithoutTools, TRACE, traceLines, withBrowser } from "./harness.mjs";
 import { onPath } from "../../web/sizes.mjs";
-import { needsEngine, openFirefox, openWebKit, skip, sleep, stop } from "./engine_drivers.mjs";
+import { endRun, needsEngine, openFirefox, openWebKit, skip, sleep } from "./engine_drivers.mjs";
 import { look, waitForRead } from "./pupil.mjs";
 
 const [site, engine] = process.argv.slice(2);
@@ -84,12 +84,7 @@ runTest(`the browser's shortcuts in ${engine}`, async () => {
     await browser.goto(`${served.url}play.html?level=1&PELMORA_TRACE=${TRACE}&PELMORA_SOUND=off`);
     await shortcutsLeaveTheLevel(browser);
   } finally {
-    if (browser) await browser.close().catch(() => {});
-    if (server) {
-      server.closeAllConnections();
-      server.close();
-    }
-    for (const helper of helpers.reverse()) await stop(helper);
+    await endRun(browser, server, helpers);
     rmSync(scratch, { recursive: true, force: true });
   }
 });
