@@ -2,76 +2,96 @@
 # The desktop's cues as a real sound server plays them, each after the sound
 # has rested: a program of our own (cue_probe) sounds the success chime
 # (two beeps of 220 ms, 820 Hz) and the error buzz (550 ms, 120 Hz), each
-# after 7 s of silence, into a null sink of a sound server of the script's
-# own, whose monitor parec records; tone_lengths reads each tone's length
-# back. A device's wake-up that eats a tone's start shows as a first beep
-# shorter than the second.
+# after 7 s of silence, through a sound server of the script's own;
+# tone_lengths reads each tone's length back from what the server played.
+# A wake-up that eats a tone's start shows as a first beep shorter than the
+# second.
 #
-#   bench/speaker_wake.sh [--server pulseaudio|pipewire] [BUILD_DIR]
+#   bench/speaker_wake.sh [--server pulseaudio|pipewire] [--sink null|pipe] [BUILD_DIR]
 #
-# pulseaudio (the default): a PulseAudio daemon, the program on SDL's
-# pulseaudio driver. pipewire: the sound server of Debian 12's desktop, a
-# PipeWire daemon with WirePlumber as its session manager (on a session bus
-# of its own) and pipewire-pulse, the program measured twice, on SDL's
-# pipewire driver and on its pulseaudio driver through pipewire-pulse.
+# --server pulseaudio (the default): a PulseAudio daemon, the program on
+# SDL's pulseaudio driver. --server pipewire: the sound server of Debian
+# 12's desktop, a PipeWire daemon with WirePlumber as its session manager
+# and pipewire-pulse, the program measured twice, on SDL's pipewire driver
+# and on its pulseaudio driver through pipewire-pulse.
+#
+# --sink null (the default): a null sink, whose monitor parec records; the
+# recording keeps the sink running, so what wakes for a cue is the
+# program's stream. --sink pipe: a sink that writes what it plays into a
+# pipe the script reads, nothing recording inside the server, so that the
+# server suspends it when quiet as it does a sound card (PulseAudio by
+# module-suspend-on-idle, PipeWire by WirePlumber), and each cue wakes it.
+# A desktop's server suspends a card after 5 s, and the speaker closes its
+# device after 5 s of silence, so a cue 7 s after the last finds the card
+# still awake; here the sink is suspended after 1 s, so that it sleeps.
+#
 # Either server runs in a folder of the script's own (its runtime dir, home
-# and configuration), on local sockets only, with no sound card: WirePlumber
-# looks for no devices. Everything the script starts ends with it.
-#
-# Runs on a private X server (xvfb-run, in a window). Needs the packages that
-# scripts/install-deps --bench installs.
+# and configuration) on a session bus of its own, on local sockets only,
+# with no sound card: WirePlumber looks for no devices. Everything the
+# script starts ends with it. Runs on a private X server (xvfb-run, in a
+# window). Needs what scripts/install-deps --bench installs.
 set -eu
 
 usage() {
-  echo "usage: $0 [--server pulseaudio|pipewire] [BUILD_DIR]" >&2
+  echo "usage: $0 [--server pulseaudio|pipewire] [--sink null|pipe] [BUILD_DIR]" >&2
   exit 2
 }
 server=pulseaudio
-case "${1:-}" in
-  --server) [ $# -ge 2 ] || usage; server=$2; shift 2 ;;
-  --server=*) server=${1#--server=}; shift ;;
-  -*) usage ;;
-esac
+sink=null
+while [ $# -gt 0 ]; do
+  case $1 in
+    --server) [ $# -ge 2 ] || usage; server=$2; shift 2 ;;
+    --server=*) server=${1#*=}; shift ;;
+    --sink) [ $# -ge 2 ] || usage; sink=$2; shift 2 ;;
+    --sink=*) sink=${1#*=}; shift ;;
+    -*) usage ;;
+    *) break ;;
+  esac
+done
 [ $# -le 1 ] || usage
 case $server in
-  pulseaudio) needs="pulseaudio parec xvfb-run" ;;
-  pipewire) needs="pipewire wireplumber pipewire-pulse pw-metadata parec dbus-run-session xvfb-run" ;;
+  pulseaudio) needs="pulseaudio" ;;
+  pipewire) needs="pipewire wireplumber pipewire-pulse pw-metadata" ;;
+  *) usage ;;
+esac
+case $sink in
+  null) needs="$needs parec" ;;
+  pipe) ;;
   *) usage ;;
 esac
 build=${1:-build}
 for f in cue_probe tone_lengths; do
   [ -x "$build/bin/$f" ] || { echo "missing $build/bin/$f: build first" >&2; exit 1; }
 done
-for p in $needs; do
+for p in $needs dbus-run-session xvfb-run; do
   command -v "$p" >/dev/null || { echo "$p is not installed (scripts/install-deps --bench)" >&2; exit 1; }
 done
 if [ -z "${PELMORA_BENCH_IN_XVFB:-}" ]; then
-  # WirePlumber and PipeWire's modules talk on the session bus: a bus of the
-  # run's own, which ends with it, rather than one D-Bus would start for the
-  # X display and leave behind.
-  bus=
-  [ "$server" = pipewire ] && bus="dbus-run-session --"
+  # The servers look for a session bus: one of the run's own, which ends
+  # with it, rather than one D-Bus would start for the X display and leave.
   PELMORA_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" \
-    $bus "$0" --server "$server" "$build"
+    dbus-run-session -- "$0" --server "$server" --sink "$sink" "$build"
 fi
 
 work=$(mktemp -d)
-pids=
+pids=      # the servers and the pipe's reader, ended last
+probe=
 recorder=
 cleanup() {
-  for p in $recorder $pids; do kill "$p" 2>/dev/null || true; done
+  for p in $probe $recorder $pids; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Starts a server in the run's own folder, its log there; $! is its pid.
+# Starts a server in the background, in the run's own folder, its output in
+# its log there; it ends with the script.
 start() {
   log=$1
   shift
   HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state \
-    "$@" >"$work/$log.log" 2>&1 &
+    "$@" >>"$work/$log.log" 2>&1 &
   pids="$! $pids"
 }
 
@@ -92,19 +112,55 @@ await() {
 }
 
 mkdir -m 700 "$work/run"
+played=$work/played.raw
+if [ "$sink" = pipe ]; then
+  # Read from the start and all along: a sink whose pipe is full stalls.
+  mkfifo "$work/sink.fifo"
+  : >"$played"
+  cat "$work/sink.fifo" >>"$played" &
+  pids="$! $pids"
+fi
+
 if [ "$server" = pulseaudio ]; then
   socket=$work/run/native
-  start pulseaudio pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
-    -L module-null-sink -L "module-native-protocol-unix socket=$socket auth-anonymous=1"
+  if [ "$sink" = pipe ]; then
+    # Paced by the clock, as a card is, not by how fast the pipe is read.
+    set -- -L "module-pipe-sink file=$work/sink.fifo sink_name=bench format=s16le rate=48000 channels=1 use_system_clock_for_timing=yes" \
+      -L "module-suspend-on-idle timeout=1"
+  else
+    set -- -L "module-null-sink sink_name=bench"
+  fi
+  start pulseaudio pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes "$@" \
+    -L "module-native-protocol-unix socket=$socket auth-anonymous=1"
   await PulseAudio test -S "$socket"
-  monitor=null.monitor
   drivers=pulseaudio
 else
-  # The null sink as a card's sink would be, two channels at 48 kHz, among
-  # the daemon's own objects; no devices looked for (ALSA, Bluetooth, video).
-  mkdir -p "$work/config/pipewire/pipewire.conf.d" "$work/config/wireplumber/main.lua.d" \
-    "$work/config/wireplumber/bluetooth.lua.d"
-  cat >"$work/config/pipewire/pipewire.conf.d/bench-sink.conf" <<'EOF'
+  # The sink as a card's would be, at 48 kHz, among the daemon's own
+  # objects; no devices looked for (ALSA, Bluetooth, cameras).
+  conf=$work/config/pipewire/pipewire.conf.d
+  mkdir -p "$conf" "$work/config/wireplumber/main.lua.d" "$work/config/wireplumber/bluetooth.lua.d"
+  if [ "$sink" = pipe ]; then
+    cat >"$conf/bench-sink.conf" <<EOF
+context.modules = [
+  { name = libpipewire-module-pipe-tunnel
+    args = {
+      tunnel.mode = sink
+      pipe.filename = "$work/sink.fifo"
+      audio.format = S16LE
+      audio.rate = 48000
+      audio.channels = 1
+      audio.position = [ MONO ]
+      stream.props = {
+        node.name = bench
+        node.description = "Pipe sink"
+        session.suspend-timeout-seconds = 1
+      }
+    }
+  }
+]
+EOF
+  else
+    cat >"$conf/bench-sink.conf" <<'EOF'
 context.objects = [
   { factory = adapter
     args = {
@@ -120,38 +176,51 @@ context.objects = [
   }
 ]
 EOF
+  fi
   printf '%s\n' "alsa_monitor.enabled = false" "v4l2_monitor.enabled = false" \
     "libcamera_monitor.enabled = false" >"$work/config/wireplumber/main.lua.d/51-no-devices.lua"
   echo "bluez_monitor.enabled = false" >"$work/config/wireplumber/bluetooth.lua.d/51-no-devices.lua"
-  export PIPEWIRE_RUNTIME_DIR=$work/run
+  export PIPEWIRE_RUNTIME_DIR="$work/run"
   socket=$work/run/pulse/native
   start pipewire pipewire
   await PipeWire test -S "$work/run/pipewire-0"
   start wireplumber wireplumber
   start pipewire-pulse pipewire-pulse
-  # WirePlumber makes the null sink the default one, where it links streams.
+  # WirePlumber makes the sink the default one, where it links streams.
   await WirePlumber sh -c 'pw-metadata -n default 0 default.audio.sink | grep -q "\"bench\""'
   await pipewire-pulse test -S "$socket"
-  monitor=bench.monitor
   drivers="pipewire pulseaudio"
 fi
-export PULSE_SERVER=unix:$socket
+export PULSE_SERVER="unix:$socket"
+
+# The bytes of the pipe sink's recording so far, a whole number of samples.
+played_bytes() { echo $(($(wc -c <"$played") / 2 * 2)); }
 
 for driver in $drivers; do
-  parec -d "$monitor" --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
-    >"$work/sound.raw" &
-  recorder=$!
+  if [ "$sink" = pipe ]; then
+    from=$(played_bytes)
+  else
+    parec -d bench.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 >"$played" &
+    recorder=$!
+  fi
   sleep 0.5
   SDL_AUDIODRIVER=$driver PELMORA_WINDOW=window "$build/bin/cue_probe" 700 &
   probe=$!
-  recorder="$probe $recorder"
-  wait "$probe"
+  status=0
+  wait "$probe" || status=$?
+  probe=
+  [ $status -eq 0 ] || { echo "cue_probe failed on SDL's $driver driver ($status)" >&2; exit 1; }
   sleep 0.5
-  kill $recorder 2>/dev/null || true
-  wait $recorder 2>/dev/null || true
-  recorder=
-  lengths=$("$build/bin/tone_lengths" 48000 <"$work/sound.raw")
+  if [ "$sink" = pipe ]; then
+    to=$(played_bytes)
+    lengths=$(tail -c +$((from + 1)) "$played" | head -c $((to - from)) | "$build/bin/tone_lengths" 48000)
+  else
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null || true
+    recorder=
+    lengths=$("$build/bin/tone_lengths" 48000 <"$played")
+  fi
   [ -n "$lengths" ] || { echo "nothing sounded through SDL's $driver driver" >&2; exit 1; }
-  echo "$server, SDL's $driver driver:"
+  echo "$server, $sink sink, SDL's $driver driver:"
   echo "$lengths"
 done
