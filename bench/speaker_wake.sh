@@ -27,9 +27,10 @@
 #
 # Either server runs in a folder of the script's own (its runtime dir, home
 # and configuration) on a session bus of its own, on local sockets only,
-# with no sound card: WirePlumber looks for no devices. Everything the
-# script starts ends with it. Runs on a private X server (xvfb-run, in a
-# window). Needs what scripts/install-deps --bench installs.
+# with no sound card: WirePlumber looks for no devices. The program runs in
+# a window on an X server of the script's own (Xvfb). Everything the script
+# starts ends with it, however it ends. Needs what scripts/install-deps
+# --bench installs.
 set -eu
 
 usage() {
@@ -63,15 +64,9 @@ build=${1:-build}
 for f in cue_probe tone_lengths; do
   [ -x "$build/bin/$f" ] || { echo "missing $build/bin/$f: build first" >&2; exit 1; }
 done
-for p in $needs dbus-run-session xvfb-run; do
+for p in $needs dbus-daemon Xvfb; do
   command -v "$p" >/dev/null || { echo "$p is not installed (scripts/install-deps --bench)" >&2; exit 1; }
 done
-if [ -z "${PELMORA_BENCH_IN_XVFB:-}" ]; then
-  # The servers look for a session bus: one of the run's own, which ends
-  # with it, rather than one D-Bus would start for the X display and leave.
-  PELMORA_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x960x24 -nolisten tcp" \
-    dbus-run-session -- "$0" --server "$server" --sink "$sink" "$build"
-fi
 
 work=$(mktemp -d)
 pids=      # the servers and the pipe's reader, ended last
@@ -112,6 +107,21 @@ await() {
 }
 
 mkdir -m 700 "$work/run"
+# The program's window on an X server of the run's own, which picks a free
+# display and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+pids="$! $pids"
+await Xvfb grep -q '^[0-9]' "$work/display"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+# The servers look for a session bus: one of the run's own, rather than one
+# that D-Bus would start for the X display and leave behind.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+pids="$! $pids"
+await D-Bus grep -q . "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 played=$work/played.raw
 if [ "$sink" = pipe ]; then
   # Read from the start and all along: a sink whose pipe is full stalls.
