@@ -22,11 +22,16 @@ bool X11Of(SDL_Window* window, Display*& display, Window& xwindow) {
 }
 
 // Requests on a window that is gone fail with BadWindow or BadDrawable: once
-// it is gone, or for the window itself, these are expected, not faults.
+// it is gone, or for the window itself, these are expected, not faults. They
+// come on SDL's second connection too, on which it sends the window the
+// message that wakes its wait for events: Xlib's own handler would end the
+// program there, so an error for the window is taken on any connection.
 int QuietOnceGone(Display* display, XErrorEvent* error) {
-  const bool ours = display == watched_display && error->resourceid == watched;
-  if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable))
+  const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+  if (gone && watched != 0 && error->resourceid == watched) {
     destroyed = true;
+    return 0;
+  }
   if (destroyed && display == watched_display) return 0;
   return previous_handler ? previous_handler(display, error) : 0;
 }
