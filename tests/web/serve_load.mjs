@@ -7,16 +7,17 @@
 // unprivileged user where the test is root, so that a file's mode counts),
 // on 127.0.0.1, and every loop here is bounded.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import { chmodSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { request } from "node:http";
 import { connect } from "node:net";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { randomBytes } from "node:crypto";
 import { compressSite } from "../../web/compress.mjs";
-import { runTest } from "./harness.mjs";
+import { runTest, SKIP } from "./harness.mjs";
 import { ask, waitUntil } from "./http_client.mjs";
 
 const child = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "serve_child.mjs");
@@ -83,7 +84,23 @@ function abandon(url) {
   });
 }
 
+// As root the server runs as nobody, who must be able to read the server
+// and its packages: a tree under a folder only root may enter (mktemp -d's
+// mode 0700) cannot be served so, and the test says why and skips.
+function nobodyCannotRunTheServer() {
+  if (!(process.getuid && process.getuid() === 0)) return false;
+  const server = path.resolve(path.dirname(child), "../../web/serve.mjs");
+  const files = [child, server, createRequire(server).resolve("send")];
+  const probe = spawnSync(process.execPath, ["-e", `for (const f of ${JSON.stringify(files)}) require("fs").accessSync(f, 4)`],
+    { uid: NOBODY, gid: NOBODY, cwd: "/", stdio: "ignore" });
+  return probe.status !== 0;
+}
+
 runTest("the site's server under load", async () => {
+  if (nobodyCannotRunTheServer()) {
+    console.log(`skipped: nobody, as whom the server runs when the test is root, cannot read ${path.dirname(child)} and its packages (a folder above it of mode 0700?)`);
+    process.exit(SKIP);
+  }
   const work = mkdtempSync(path.join(tmpdir(), "pelmora-serve-load-"));
   const site = path.join(work, "site");
   const big = randomBytes(8 << 20);
