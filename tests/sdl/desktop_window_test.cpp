@@ -96,13 +96,9 @@ class WindowManager {
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
-    // Until it manages the screen; a window mapped before would go without.
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!x.HasWindowManager()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw std::runtime_error("openbox did not take the screen in 20 s");
-      std::this_thread::sleep_for(10ms);
-    }
+    // Until it manages the screen and maps windows: one mapped before would
+    // go without.
+    x.WaitForWindowManager();
   }
   ~WindowManager() {
     if (pid_ > 0) {

@@ -1,6 +1,7 @@
 #include "x_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -194,6 +195,49 @@ bool XDisplay::HasWindowManager() const {
   const std::string selection = "WM_S" + std::to_string(DefaultScreen(d));
   return XGetSelectionOwner(d, XInternAtom(d, selection.c_str(), False)) != None &&
          !Property32(DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+// Openbox, just started, can leave a map request it read while starting
+// unhandled until its next event: a window mapped then would wait for good,
+// and SDL's window creation waits for its window to be mapped. So a window
+// of the test's own is mapped first, the root window's property touched
+// while it waits, which wakes the manager, until the manager has mapped it;
+// from then on the manager reads each request as it comes.
+void XDisplay::WaitForWindowManager(int millis) const {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(millis);
+  while (!HasWindowManager()) {
+    if (Clock::now() > deadline) throw std::runtime_error("no window manager took the screen");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Display* d = Dpy(display_);
+  const Window root = DefaultRootWindow(d);
+  const Window probe = XCreateSimpleWindow(d, root, 0, 0, 16, 16, 0, 0, 0);
+  XMapWindow(d, probe);
+  const Atom wake = XInternAtom(d, "_PELMORA_TEST_WAKE", False);
+  // Handled by the manager: put into a frame of its own, and shown.
+  const auto managed = [&] {
+    Window top, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, probe, &top, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    XWindowAttributes a;
+    return parent != root && XGetWindowAttributes(d, probe, &a) && a.map_state == IsViewable;
+  };
+  bool mapped = false;
+  for (int round = 0; !(mapped = managed()); ++round) {
+    if (Clock::now() > deadline) break;
+    if (round % 20 == 0) {
+      const unsigned char one = 1;
+      XChangeProperty(d, root, wake, XA_CARDINAL, 8, PropModeReplace, &one, 1);
+      XFlush(d);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XDestroyWindow(d, probe);
+  XDeleteProperty(d, root, wake);
+  XSync(d, False);
+  if (!mapped) throw std::runtime_error("the window manager did not map a window");
 }
 
 void XDisplay::CloseWindow(unsigned long id) const {

@@ -54,6 +54,9 @@ class XDisplay {
   // A window manager has taken the screen: it holds the screen's manager
   // selection and has named its window on the root window.
   bool HasWindowManager() const;
+  // Waits until a window manager has taken the screen and maps the windows
+  // it is asked to; throws after `millis`.
+  void WaitForWindowManager(int millis = 20000) const;
 
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;
