@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 
 #include "key_hint.h"
 #include "window_icon.h"
+#include "window_manager_wake.h"
 #include "x11_window.h"
 
 namespace pelmora {
@@ -72,8 +74,10 @@ bool SdlScreen::Create(const std::string& title, bool fullscreen,
   const Uint32 flags =
       SDL_WINDOW_ALLOW_HIGHDPI |
       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
-  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
-                             flags);
+  {
+    const WindowManagerWake wake(std::string_view(SDL_GetCurrentVideoDriver()) == "x11");
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
+  }
   if (!window_) {
     why = std::string("cannot open a window: ") + SDL_GetError();
     return false;

@@ -85,7 +85,10 @@ TEST(Desktop, AltEnterWithoutAWindowManagerGivesTheWholePicture) {
 // A window manager (openbox) runs on the display while the test does.
 class WindowManager {
  public:
-  explicit WindowManager(const XDisplay& x) {
+  enum class Start { kReady, kAtOnce };
+  // kAtOnce returns as soon as it is started, as a machine's start-up
+  // script does.
+  explicit WindowManager(const XDisplay& x, Start start = Start::kReady) {
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -98,7 +101,7 @@ class WindowManager {
     }
     // Until it manages the screen and maps windows: one mapped before would
     // go without.
-    x.WaitForWindowManager();
+    if (start == Start::kReady) x.WaitForWindowManager();
   }
   ~WindowManager() {
     if (pid_ > 0) {
@@ -149,6 +152,28 @@ TEST(Desktop, AltEnterWithAWindowManager) {
     EXPECT_EQ(bad, 0) << "pixels differ from the frame";
   }
   x.CloseWindow(x.WaitForWindow(kTitle).id);
+  EXPECT_EQ(run.WaitForExit(), 2);
+}
+
+// A machine that runs only the level may start it at the same moment as its
+// window manager, which may still be starting when the window is made.
+TEST(Desktop, AWindowManagerStartedAtTheSameMomentShowsTheWindow) {
+  REQUIRE_X();
+  if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+  XDisplay x(1280, 960);
+  WindowManager wm(x, WindowManager::Start::kAtOnce);
+  DesktopRun run(PELMORA1_PATH, x.Name(), {{"PELMORA_WINDOW", "window"}});
+  run.WaitForText(kContinuePrompt);
+  const WindowPlace window = x.WaitForWindow(kTitle);
+  EXPECT_EQ(window.width, 640);
+  EXPECT_EQ(window.height, 480);
+  // The manager gives it the keyboard. (Keys typed while openbox is still
+  // starting can go to openbox itself.)
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (x.Focus() != window.id && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(x.Focus(), window.id) << "the window never had the keyboard";
+  x.CloseWindow(window.id);
   EXPECT_EQ(run.WaitForExit(), 2);
 }
 

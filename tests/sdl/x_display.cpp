@@ -240,6 +240,13 @@ void XDisplay::WaitForWindowManager(int millis) const {
   if (!mapped) throw std::runtime_error("the window manager did not map a window");
 }
 
+unsigned long XDisplay::Focus() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(Dpy(display_), &focus, &revert);
+  return focus;
+}
+
 void XDisplay::CloseWindow(unsigned long id) const {
   Display* d = Dpy(display_);
   XEvent close{};

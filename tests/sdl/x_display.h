@@ -58,6 +58,10 @@ class XDisplay {
   // it is asked to; throws after `millis`.
   void WaitForWindowManager(int millis = 20000) const;
 
+  // The window that has the keyboard's focus (0 for none, 1 for the one
+  // under the pointer).
+  unsigned long Focus() const;
+
   // Asks the window to close, as a window manager's close button does.
   void CloseWindow(unsigned long id) const;
 
