@@ -99,8 +99,7 @@ class WindowManager {
       execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
-    // Until it manages the screen and maps windows: one mapped before would
-    // go without.
+    // Until it manages the screen and maps windows, its start over.
     if (start == Start::kReady) x.WaitForWindowManager();
   }
   ~WindowManager() {

@@ -198,10 +198,10 @@ bool XDisplay::HasWindowManager() const {
 }
 
 // Openbox, just started, can leave a map request it read while starting
-// unhandled until its next event: a window mapped then would wait for good,
-// and SDL's window creation waits for its window to be mapped. So a window
-// of the test's own is mapped first, the root window's property touched
-// while it waits, which wakes the manager, until the manager has mapped it;
+// unhandled until its next event, and keys typed then can go to openbox
+// itself. A test that means a manager at work, not one starting, therefore
+// maps a window of its own first, touching the root window's property
+// while it waits (which wakes the manager), until the manager has mapped it;
 // from then on the manager reads each request as it comes.
 void XDisplay::WaitForWindowManager(int millis) const {
   using Clock = std::chrono::steady_clock;
